@@ -1,0 +1,12 @@
+/// All of libvorndu. The headers below are its manual; these rules hold in all of them.
+///
+/// - A handle is a `long` that holds an object's address; 0 is none.
+/// - Failures are told by the result: 0, null or an empty text. No export throws of its own accord.
+/// - A null pointer, where it has no meaning of its own, finds nothing and changes nothing.
+/// - A text field of a record is read within its width, terminated or not.
+/// - An export that hands out an array sets the count first, and writes the pointer only when the
+///   count is above 0. The caller frees the array with LIBCOMMON_Release.
+/// - "Text n" is the text with id n in the current language file, looked up at each call.
+#pragma once
+
+#include <vorndu/api.h>

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vornplatform/object.h>
+
+/// What CFile throws, by pointer, when a read, a write or a flush fails. The catcher calls Delete.
+class VORNPLATFORM_API CFileException : public CObject {
+public:
+    void Delete();
+};
+
+/// An unbuffered binary file.
+class VORNPLATFORM_API CFile : public CObject {
+public:
+    enum OpenFlags : UINT {
+        modeRead = 0x0,
+        modeWrite = 0x1,
+        shareDenyNone = 0x40,  ///< Files are always shared here.
+        modeCreate = 0x1000,   ///< Creates the file, or empties it.
+    };
+
+    CFile() = default;
+    /// Closes the file without reporting a failure.
+    ~CFile() override;
+
+    /// A folder does not open. On failure GetLastError says why.
+    BOOL Open(const WCHAR* path, UINT flags);
+    /// Answers fewer bytes than were asked for only at the end of the file.
+    UINT Read(void* buffer, UINT count);
+    void Write(const void* buffer, UINT count);
+    /// Returns when what was written is on disk.
+    void Flush();
+    ULONGLONG GetLength() const;
+    void Close();
+
+private:
+    int m_descriptor = -1;
+};

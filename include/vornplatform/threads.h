@@ -1,0 +1,45 @@
+/// Critical sections, events and threads.
+#pragma once
+
+#include <mutex>
+
+#include <vornplatform/types.h>
+
+/// A lock that its owner may take again.
+struct CRITICAL_SECTION {
+    std::recursive_mutex Mutex;
+};
+
+inline void InitializeCriticalSection(CRITICAL_SECTION* /*section*/) {}
+inline void DeleteCriticalSection(CRITICAL_SECTION* /*section*/) {}
+inline void EnterCriticalSection(CRITICAL_SECTION* section) {
+    section->Mutex.lock();
+}
+inline void LeaveCriticalSection(CRITICAL_SECTION* section) {
+    section->Mutex.unlock();
+}
+
+inline constexpr DWORD INFINITE = 0xFFFFFFFF;
+inline constexpr DWORD WAIT_OBJECT_0 = 0;
+inline constexpr DWORD WAIT_TIMEOUT = 258;
+inline constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
+
+using LPTHREAD_START_ROUTINE = DWORD(WINAPI*)(void* parameter);
+
+/// Events have no names here.
+VORNPLATFORM_API HANDLE CreateEventW(void* security, BOOL manualReset, BOOL signalled,
+                                     const WCHAR* name);
+VORNPLATFORM_API BOOL SetEvent(HANDLE event);
+VORNPLATFORM_API BOOL ResetEvent(HANDLE event);
+
+/// Starts a thread at once; null when it cannot. A thread that has ended gives up its stack whether
+/// or not its handle is still open.
+VORNPLATFORM_API HANDLE CreateThread(void* security, std::size_t stackSize,
+                                     LPTHREAD_START_ROUTINE routine, void* parameter, DWORD flags,
+                                     DWORD* threadId);
+
+/// Waits until an event is signalled or a thread has ended.
+VORNPLATFORM_API DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
+
+/// Gives up the handle of an event or a thread. The thread runs on.
+VORNPLATFORM_API BOOL CloseHandle(HANDLE object);

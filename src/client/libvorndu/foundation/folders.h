@@ -1,0 +1,22 @@
+/// Where the client runs and keeps its data, and the making of folders.
+#pragma once
+
+#include <vornplatform/vornplatform.h>
+
+/// The folder of a module, or of the executable for a null one, with its trailing backslash.
+/// `out` holds MAX_PATH characters, and is empty when the module's path cannot be had.
+void GetModuleFolder(HMODULE module, WCHAR* out);
+
+/// The run folder: that of the client's executable, with its trailing backslash. Looked up once.
+const WCHAR* GetModuleDir();
+
+/// The user's application-data folder, without a trailing backslash and without creating it.
+/// `out` holds MAX_PATH characters.
+BOOL GetAppDataFolder(WCHAR* out);
+
+/// Creates a folder and its missing parents; only backslashes separate the levels.
+/// Answers whether the path existed before, so a caller who needs the folder tests it afterwards.
+bool CreateMultiDir(const WCHAR* path);
+
+/// Whether a file or a folder has this path.
+bool PathExists(const WCHAR* path);

@@ -1,0 +1,26 @@
+/// The system's INI functions, in terms of CString and int.
+#pragma once
+
+#include "foundation/wide_text.h"
+
+/// The usual limit of a read, the terminator included: it gives at most 258 characters.
+inline constexpr int kIniTextLimit = MAX_PATH - 1;
+
+/// A key's text, or the default when the file lacks the key, cut to `limit` - 1 characters.
+inline CString ReadProfileText(const WCHAR* section, const WCHAR* key, const WCHAR* defaultText,
+                               const WCHAR* file, int limit = kIniTextLimit) {
+    CString buffer;
+    const DWORD length =
+        GetPrivateProfileStringW(section, key, defaultText, buffer.GetBuffer(limit), limit, file);
+    // A copy, so that a text which is kept does not hold on to the whole buffer.
+    return {buffer.GetString(), static_cast<int>(length)};
+}
+
+inline int ReadProfileInt(const WCHAR* section, const WCHAR* key, int defaultValue,
+                          const WCHAR* file) {
+    return static_cast<int>(GetPrivateProfileIntW(section, key, defaultValue, file));
+}
+
+inline BOOL WriteProfileInt(const WCHAR* section, const WCHAR* key, int value, const WCHAR* file) {
+    return WritePrivateProfileStringW(section, key, Formatted(_T("%d"), value), file);
+}

@@ -1,0 +1,5 @@
+#include <vornplatform/win_app.h>
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
