@@ -10,3 +10,8 @@
 #pragma once
 
 #include <vorndu/api.h>
+#include <vorndu/control_helpers.h>
+#include <vorndu/file_texts.h>
+#include <vorndu/measurement_texts.h>
+#include <vorndu/status_texts.h>
+#include <vorndu/tooltip.h>
