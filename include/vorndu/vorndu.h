@@ -9,9 +9,13 @@
 /// - "Text n" is the text with id n in the current language file, looked up at each call.
 #pragma once
 
+#include <vorndu/alarm_types.h>
 #include <vorndu/api.h>
 #include <vorndu/control_helpers.h>
 #include <vorndu/file_texts.h>
+#include <vorndu/gps.h>
+#include <vorndu/gps_records.h>
+#include <vorndu/ini_keys.h>
 #include <vorndu/measurement_texts.h>
 #include <vorndu/status_texts.h>
 #include <vorndu/tooltip.h>
