@@ -19,3 +19,7 @@
 #include <vorndu/measurement_texts.h>
 #include <vorndu/status_texts.h>
 #include <vorndu/tooltip.h>
+#include <vorndu/vehicle.h>
+#include <vorndu/vehicle_manager.h>
+#include <vorndu/vehicle_records.h>
+#include <vorndu/vehicle_selectors.h>
