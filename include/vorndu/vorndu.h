@@ -9,14 +9,20 @@
 /// - "Text n" is the text with id n in the current language file, looked up at each call.
 #pragma once
 
+#include <vorndu/address_parse.h>
 #include <vorndu/alarm_types.h>
 #include <vorndu/api.h>
 #include <vorndu/control_helpers.h>
 #include <vorndu/file_texts.h>
 #include <vorndu/gps.h>
+#include <vorndu/gps_convert.h>
 #include <vorndu/gps_records.h>
 #include <vorndu/ini_keys.h>
+#include <vorndu/line_info.h>
+#include <vorndu/map_config.h>
+#include <vorndu/map_records.h>
 #include <vorndu/measurement_texts.h>
+#include <vorndu/my_map.h>
 #include <vorndu/status_texts.h>
 #include <vorndu/tooltip.h>
 #include <vorndu/vehicle.h>
