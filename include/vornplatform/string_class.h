@@ -15,7 +15,7 @@ namespace vornplatform {
 
 /// One argument of CString::Format, with its type.
 struct FormatArgument {
-    enum class Kind { Signed, Unsigned, Real, Text };
+    enum class Kind { Integer, Real, Text };
 
     template <class Number>
     requires std::is_arithmetic_v<Number> || std::is_enum_v<Number> FormatArgument(Number number) {
@@ -23,7 +23,7 @@ struct FormatArgument {
             Type = Kind::Real;
             Real = static_cast<double>(number);
         } else {
-            Type = std::is_unsigned_v<Number> ? Kind::Unsigned : Kind::Signed;
+            Type = Kind::Integer;
             Integer = static_cast<std::int64_t>(number);
         }
     }
@@ -80,8 +80,9 @@ public:
         return *this;
     }
 
-    /// As printf, with %s for wide text. The process's locale plays no part, and an argument that
-    /// is missing or of the wrong type prints nothing.
+    /// As printf, for %d, %u, %x, %X, %f, %c and %s, which is wide text. Integers have 32 bits, or
+    /// 64 with `ll`. The process's locale plays no part, and an argument that is missing or of the
+    /// wrong type prints nothing.
     template <class... Arguments>
     void Format(const WCHAR* format, const Arguments&... arguments) {
         CString text;
@@ -111,6 +112,7 @@ public:
     /// Both answer the number of replacements.
     int Replace(WCHAR from, WCHAR to);
     int Replace(const WCHAR* from, const WCHAR* to);
+    /// Changes A to Z only, as the run-time library does in its default locale.
     CString& MakeLower();
 
     friend CString operator+(CString left, const CString& right) {

@@ -1,0 +1,126 @@
+#include <pthread.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+
+#include <vornplatform/last_error.h>
+#include <vornplatform/threads.h>
+
+namespace {
+
+/// What Windows gives a thread. The host's 8 MiB would soon fill a 32-bit address space.
+constexpr std::size_t kDefaultStackSize = std::size_t{1} << 20;
+
+/// Something to wait for: an event, or the end of a thread.
+class Signal {
+public:
+    Signal(bool manualReset, bool signalled) : m_manualReset(manualReset), m_signalled(signalled) {}
+
+    void Set(bool signalled) {
+        const std::lock_guard lock(m_mutex);
+        m_signalled = signalled;
+        m_changed.notify_all();
+    }
+
+    bool Wait(DWORD milliseconds) {
+        std::unique_lock lock(m_mutex);
+        const auto isSignalled = [this] { return m_signalled; };
+        if (milliseconds == INFINITE)
+            m_changed.wait(lock, isSignalled);
+        else if (!m_changed.wait_for(lock, std::chrono::milliseconds(milliseconds), isSignalled))
+            return false;
+        m_signalled = m_manualReset;
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const bool m_manualReset;
+    bool m_signalled;
+};
+
+/// What a handle points at. A running thread shares its signal, so its handle may be closed first.
+using SharedSignal = std::shared_ptr<Signal>;
+
+SharedSignal* FromHandle(HANDLE handle) {
+    if (handle == nullptr)
+        SetLastError(ERROR_INVALID_HANDLE);
+    return static_cast<SharedSignal*>(handle);
+}
+
+BOOL SetSignal(HANDLE event, bool signalled) {
+    const SharedSignal* const signal = FromHandle(event);
+    if (signal != nullptr)
+        (*signal)->Set(signalled);
+    return signal != nullptr;
+}
+
+struct ThreadStart {
+    LPTHREAD_START_ROUTINE Routine;
+    void* Parameter;
+    SharedSignal Ended;
+};
+
+void* RunThread(void* argument) {
+    const std::unique_ptr<ThreadStart> start(static_cast<ThreadStart*>(argument));
+    start->Routine(start->Parameter);
+    start->Ended->Set(true);
+    return nullptr;
+}
+
+/// Detached, because a thread that waits to be joined keeps its stack.
+bool StartDetached(std::size_t stackSize, ThreadStart* start) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_attr_setstacksize(&attributes, std::max(stackSize, kDefaultStackSize));
+    pthread_t thread;
+    const bool started = pthread_create(&thread, &attributes, RunThread, start) == 0;
+    pthread_attr_destroy(&attributes);
+    return started;
+}
+
+}  // namespace
+
+HANDLE CreateEventW(void* /*security*/, BOOL manualReset, BOOL signalled, const WCHAR* /*name*/) {
+    return new SharedSignal(std::make_shared<Signal>(manualReset, signalled));
+}
+
+BOOL SetEvent(HANDLE event) {
+    return SetSignal(event, true);
+}
+
+BOOL ResetEvent(HANDLE event) {
+    return SetSignal(event, false);
+}
+
+HANDLE CreateThread(void* /*security*/, std::size_t stackSize, LPTHREAD_START_ROUTINE routine,
+                    void* parameter, DWORD /*flags*/, DWORD* threadId) {
+    static std::atomic<DWORD> lastId{0};
+    if (threadId != nullptr)
+        *threadId = ++lastId;
+
+    auto handle = std::make_unique<SharedSignal>(
+        std::make_shared<Signal>(/*manualReset=*/true, /*signalled=*/false));
+    auto* const start = new ThreadStart{routine, parameter, *handle};  // The thread's to delete.
+    if (!StartDetached(stackSize, start)) {
+        delete start;
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    return handle.release();
+}
+
+DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds) {
+    const SharedSignal* const signal = FromHandle(object);
+    if (signal == nullptr)
+        return WAIT_FAILED;
+    return (*signal)->Wait(milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+}
+
+BOOL CloseHandle(HANDLE object) {
+    delete FromHandle(object);
+    return object != nullptr;
+}
