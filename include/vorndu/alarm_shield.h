@@ -1,0 +1,24 @@
+/// The alarm types that the user does not want to be alerted by: those of the server's list and
+/// those of the local one, which is stored as INI_KEY_ALARM_SHIELD. Both start empty. Neither may
+/// change while another thread asks for a status text or about an alarm.
+#pragma once
+
+#include <vorndu/alarm_types.h>
+#include <vorndu/api.h>
+
+/// Replaces the server's list.
+VORNDU_API void COMMONSHIELD_SetListAlarmShield(int* types, int count);
+
+/// Loads the local list, which the start-up calls do not. Follows COMMONINI_Initialize.
+VORNDU_API void COMMONSHIELD_LoadLocalAlarmShield();
+
+/// Stores a list such as "3,11,205" and loads it; what is not a positive number is skipped.
+/// Answers 0 when it cannot be stored, and the old list holds.
+VORNDU_API int COMMONSHIELD_WriteAlarmShield(const WCHAR* list);
+
+/// 1 when either list has the type.
+VORNDU_API int COMMONSHIELD_FindAlarmType(int type);
+
+/// Adds the types that are not ALARM_TYPE_NONE to the local list, loaded first if it never was, and
+/// stores it. When that fails they are not shielded.
+VORNDU_API void COMMONSHIELD_AddAlarmType(int type1, int type2);
