@@ -1,0 +1,186 @@
+#include "win32/host_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "win32/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace vornplatform {
+namespace {
+
+/// Far beyond any settings file or picture, and small enough for a 32-bit process.
+constexpr off_t kLargestWholeFile = off_t{256} << 20;
+
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor() {
+        if (IsOpen())
+            close(m_descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool IsOpen() const { return m_descriptor >= 0; }
+    int Get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+fs::path FolderOf(const fs::path& path) {
+    const fs::path folder = (path.has_filename() ? path : path.parent_path()).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
+DWORD ErrorCode(int errorNumber) {
+    switch (errorNumber) {
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+            return ERROR_PATH_NOT_FOUND;
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case EROFS:
+            return ERROR_ACCESS_DENIED;
+        case EEXIST:
+            return ERROR_ALREADY_EXISTS;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return ERROR_DISK_FULL;
+        case EBADF:
+            return ERROR_INVALID_HANDLE;
+        case ENOMEM:
+            return ERROR_NOT_ENOUGH_MEMORY;
+        default:
+            return ERROR_GEN_FAILURE;
+    }
+}
+
+/// Creates an empty file beside `target`, under a name that no other writer has.
+int CreateSibling(const fs::path& target, mode_t mode, fs::path& sibling) {
+    static constinit std::atomic<unsigned> serial{0};
+    int descriptor = -1;
+    do {
+        sibling = FolderOf(target) /
+                  (".new-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
+        descriptor = open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    } while (descriptor < 0 && errno == EEXIST);
+    return descriptor;
+}
+
+void CopyOwnerAndPermissions(const struct stat& original, int descriptor) {
+    // Some file systems have neither, and only root may give a file away. The write still counts.
+    [[maybe_unused]] const int refused = fchown(descriptor, original.st_uid, original.st_gid);
+    fchmod(descriptor, original.st_mode & ACCESSPERMS);
+}
+
+}  // namespace
+
+BOOL Fail(DWORD code) {
+    SetLastError(code);
+    return FALSE;
+}
+
+BOOL FailOn(const fs::path& path, int errorNumber) {
+    std::error_code ignored;
+    if (errorNumber == ENOENT && !path.empty() && fs::is_directory(FolderOf(path), ignored))
+        return Fail(ERROR_FILE_NOT_FOUND);
+    return Fail(ErrorCode(errorNumber));
+}
+
+std::optional<std::size_t> ReadBytes(int descriptor, void* buffer, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t step = read(descriptor, static_cast<char*>(buffer) + done, count - done);
+        if (step == 0)
+            break;
+        if (step > 0) {
+            done += step;
+        } else if (errno != EINTR) {
+            Fail(ErrorCode(errno));
+            return std::nullopt;
+        }
+    }
+    return done;
+}
+
+bool WriteBytes(int descriptor, const void* buffer, std::size_t count) {
+    for (std::size_t done = 0; done < count;) {
+        const ssize_t step =
+            write(descriptor, static_cast<const char*>(buffer) + done, count - done);
+        if (step >= 0)
+            done += step;
+        else if (errno != EINTR)
+            return Fail(ErrorCode(errno));
+    }
+    return true;
+}
+
+std::optional<FileContents> ReadWholeFile(const fs::path& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileContents contents{};
+    if (!file.IsOpen() || fstat(file.Get(), &contents.Status) != 0) {
+        FailOn(path, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(contents.Status.st_mode) || contents.Status.st_size > kLargestWholeFile) {
+        Fail(S_ISREG(contents.Status.st_mode) ? ERROR_NOT_ENOUGH_MEMORY : ERROR_ACCESS_DENIED);
+        return std::nullopt;
+    }
+
+    contents.Bytes.resize(static_cast<std::size_t>(contents.Status.st_size));
+    const auto count = ReadBytes(file.Get(), contents.Bytes.data(), contents.Bytes.size());
+    if (!count)
+        return std::nullopt;
+    contents.Bytes.resize(*count);
+    return contents;
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes) {
+    if (!path.has_filename())
+        return Fail(ERROR_PATH_NOT_FOUND);
+    PrepareToCreate(path);
+
+    struct stat old;
+    const bool exists = stat(path.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return FailOn(path, errno);
+    // Renaming asks only the folder for leave, and would replace a read-only file.
+    if (exists && (!S_ISREG(old.st_mode) || access(path.c_str(), R_OK | W_OK) != 0))
+        return Fail(ERROR_ACCESS_DENIED);
+    std::error_code error;
+    const fs::path target = exists ? fs::canonical(path, error) : path;
+    if (error)
+        return FailOn(path, error.value());
+
+    fs::path sibling;
+    const Descriptor file(CreateSibling(target, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE, sibling));
+    if (!file.IsOpen())
+        return FailOn(path, errno);
+    if (exists)
+        CopyOwnerAndPermissions(old, file.Get());
+    if (!WriteBytes(file.Get(), bytes.data(), bytes.size()) || fsync(file.Get()) != 0 ||
+        rename(sibling.c_str(), target.c_str()) != 0) {
+        FailOn(path, errno);
+        unlink(sibling.c_str());
+        return false;
+    }
+    return true;
+}
+
+void FlushFolderOf(const fs::path& path) {
+    const Descriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.IsOpen())
+        fsync(folder.Get());
+}
+
+}  // namespace vornplatform

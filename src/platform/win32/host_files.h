@@ -1,0 +1,40 @@
+/// Files by their host paths. A function that fails has set the thread's last error.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <vornplatform/types.h>
+
+namespace vornplatform {
+
+/// Sets the last error and answers FALSE.
+BOOL Fail(DWORD code);
+
+/// The same for the error number of a call on `path`.
+BOOL FailOn(const std::filesystem::path& path, int errorNumber);
+
+/// Reads until `count` bytes have come or the file ends, and answers how many came.
+std::optional<std::size_t> ReadBytes(int descriptor, void* buffer, std::size_t count);
+bool WriteBytes(int descriptor, const void* buffer, std::size_t count);
+
+struct FileContents {
+    std::string Bytes;
+    struct stat Status;  ///< From before the bytes were read.
+};
+
+/// All of a regular file.
+std::optional<FileContents> ReadWholeFile(const std::filesystem::path& path);
+
+/// Gives a file, which need not exist, these bytes: after a crash or a full disk it is the old file
+/// or the new one. Its permissions stay, as does a symbolic link that leads to it.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Puts the file's entry in its folder on disk, as far as the file system allows.
+void FlushFolderOf(const std::filesystem::path& path);
+
+}  // namespace vornplatform
