@@ -16,8 +16,8 @@ struct _tagUserMapConfig {
 static_assert(sizeof(_tagUserMapConfig) == 144);
 static_assert(offsetof(_tagUserMapConfig, Zoom) == 12);
 
-/// Marks the configuration as loaded, for good. The record is copied only when `valid` is not 0;
-/// a null one then changes nothing.
+/// Marks the configuration as loaded, for good, with or without a record. The stored record stays
+/// as it is when `valid` is 0 or `config` is null.
 VORNDU_API void COMMONMAPCFG_SetUserMapConfig(int valid, const _tagUserMapConfig* config);
 VORNDU_API int COMMONMAPCFG_IsLoadUserMapConfigFinish();
 
