@@ -7,11 +7,10 @@
 /// - The library takes no lock: call it from one thread. Only PA_FormatAlarmString may run on
 ///   several at once.
 /// - A callback runs inside the export, on the caller's thread, and may call the exports. The
-/// record
-///   that it is given lives only for the call.
+///   record that it is given lives only for the call.
 /// - A text field of a record is read within its width, terminated or not.
 /// - "Text n" is the text with id n in this library's language, which need not be libvorndu's.
-/// - Alarm types are those of libvorndu: a start type and, for most alarms, an end type.
+/// - Alarm types are those of <vorndu/alarm_types.h>: start types, most with an end type.
 #pragma once
 
 #include <cstddef>
@@ -93,8 +92,8 @@ VORNALARM_API int WINAPI PA_IsShowAlarm(const _tagAlarmInfo* alarm);
 
 /// Writes the text of an alarm that the device with this id raised, and its detail if it has one.
 ///
-/// When no vehicle holds the device, or the vehicle's main device is missing or is of type 2 with
-/// protocol 2, the text is a generic one: for most types, text 31001 and the type's number.
+/// When no vehicle holds the device, or the vehicle's main device is missing or answers
+/// DEV_INT_IS_TYPE2_PROTOCOL2, the text is a generic one: mostly text 31001 and the type's number.
 /// Otherwise nothing at all is written for types 101 to 108, 111, 114, 115 and 132, and a
 /// driver-information alarm (type 116) also stores the driver's texts in the vehicle.
 ///
@@ -105,14 +104,11 @@ VORNALARM_API int WINAPI PA_FormatAlarmString(const _tagAlarmInfo* alarm, int de
 
 // ---- The registry of alarm types ----
 
-/// The EndType of an alarm that has no end.
-inline constexpr std::int32_t ALARM_NO_END_TYPE = -1;
-
 /// One registered alarm.
 struct _tagAlarmTypeInfo {
     std::int32_t StartType;
-    std::int32_t EndType;
-    WCHAR Name[260];  ///< Empty for some types.
+    std::int32_t EndType;  ///< -1 when the alarm has no end.
+    WCHAR Name[260];       ///< Empty for some types.
 };
 static_assert(sizeof(_tagAlarmTypeInfo) == 528);
 static_assert(offsetof(_tagAlarmTypeInfo, Name) == 8);
@@ -178,7 +174,8 @@ VORNALARM_API int WINAPI PA_GetAlarmHandle(const _tagAlarmDevInfo* alarm);
 // What the client does when an alarm arrives, for each vehicle and once as a default. The library
 // keeps the actions without interpreting them, reserved bytes included, in the files "action_ex"
 // and "default_ex". Files of the older form, "action" and "default", are converted when they are
-// found, and deleted once their content is safe in the new ones.
+// found, and deleted once their content is safe in the new ones. One that cannot be deleted gets a
+// sibling ending in ".converted", which keeps it from being converted again.
 //
 // Every export that sets an action replaces its file at once and in one step. When that fails, or
 // the file is there but could not be read, it answers 1; the store keeps the change, and the next
@@ -253,5 +250,5 @@ VORNALARM_API int WINAPI PA_SetDefultAction(const _tagAlarmAction* action);
 VORNALARM_API int WINAPI PA_UpdateAction(_tagAlarmAction* action);
 
 /// Reads the files again, under the prefix as it is now. Vehicles whose actions are already held
-/// keep them; the default is replaced by the file's.
+/// keep them; the default is replaced by the file's, but for changes that are not saved yet.
 VORNALARM_API int WINAPI PA_ReloadAlarmAction();

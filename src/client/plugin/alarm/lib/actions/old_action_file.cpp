@@ -1,0 +1,78 @@
+#include "actions/old_action_file.h"
+
+#include <span>
+
+#include "actions/record_file.h"
+
+namespace {
+
+constexpr WCHAR kMarkerSuffix[] = _T(".converted");
+
+/// FNV-1a. Markers outlive a build of the library, which rules out std::hash.
+std::uint64_t HashOf(const COldActionFile::Records& records) {
+    constexpr std::uint64_t kOffsetBasis = 0xCBF29CE484222325;
+    constexpr std::uint64_t kPrime = 0x100000001B3;
+    std::uint64_t hash = kOffsetBasis;
+    for (const std::byte byte : std::as_bytes(std::span(records)))
+        hash = (hash ^ std::to_integer<std::uint64_t>(byte)) * kPrime;
+    return hash;
+}
+
+}  // namespace
+
+std::optional<COldActionFile::Records> COldActionFile::Read(const CString& path) {
+    if (path != m_path) {
+        m_path = path;
+        m_convertedHash.reset();
+    }
+
+    Records records;
+    const ReadResult result = ReadRecords<_tagAlarmDevActionOld>(
+        m_path, [&](const _tagAlarmDevActionOld& record) { records.push_back(record); });
+    if (result == ReadResult::Missing) {
+        m_convertedHash.reset();
+        DeleteFileW(MarkerPath());
+    }
+    if (result != ReadResult::Read)
+        return std::nullopt;
+
+    m_readHash = HashOf(records);
+    if (m_convertedHash == m_readHash)
+        return std::nullopt;
+
+    m_convertedHash.reset();
+    if (IsMarked()) {
+        Delete();
+        return std::nullopt;
+    }
+    return records;
+}
+
+bool COldActionFile::Retire() {
+    if (!m_convertedHash)
+        return true;
+    if (!Delete() && !ReplaceRecords<std::uint64_t>(MarkerPath(), {&*m_convertedHash}))
+        return false;
+
+    m_convertedHash.reset();
+    return true;
+}
+
+CString COldActionFile::MarkerPath() const {
+    return m_path + kMarkerSuffix;
+}
+
+bool COldActionFile::IsMarked() const {
+    bool marked = false;
+    ReadRecords<std::uint64_t>(MarkerPath(),
+                               [&](std::uint64_t hash) { marked = hash == m_readHash; });
+    return marked;
+}
+
+bool COldActionFile::Delete() const {
+    if (!DeleteFileW(m_path) && GetLastError() != ERROR_FILE_NOT_FOUND)
+        return false;
+
+    DeleteFileW(MarkerPath());
+    return true;
+}
