@@ -1,0 +1,53 @@
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+#include "budgets.h"
+#include "support/scratch_drive.h"
+
+namespace {
+
+constexpr char kStat[] = "one stat";
+
+/// A language file of 5,000 texts.
+const WCHAR* LargeFile() {
+    static const WCHAR* const path = [] {
+        const WCHAR* const file = _T("C:\\Client\\Language\\large.ini");
+        std::string lines = "[STRING]\r\n";
+        for (int id = 60000; id < 65000; ++id)
+            lines += std::to_string(id) + "=Hard disk error\r\n";
+        test::WriteFile(file, lines);
+        // A file that has only just changed is read again on every call.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return file;
+    }();
+    return path;
+}
+
+bench::Body ReadKey(const WCHAR* key) {
+    return [key](benchmark::State& state) {
+        const WCHAR* const file = LargeFile();
+        WCHAR text[MAX_PATH];
+        const auto read = [&] {
+            return GetPrivateProfileStringW(_T("STRING"), key, _T(""), text, MAX_PATH, file);
+        };
+        read();
+        for (auto _ : state)
+            benchmark::DoNotOptimize(read());
+    };
+}
+
+const bench::Yardstick kStatOfFile(kStat, [](benchmark::State& state) {
+    const std::filesystem::path file = host::HostPath(LargeFile());
+    struct stat status;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stat(file.c_str(), &status));
+});
+
+const bench::TimeBudget kPresent("GetPrivateProfileStringW, 5,000 keys, key present",
+                                 ReadKey(_T("63024")), 2, kStat);
+const bench::TimeBudget kMissing("GetPrivateProfileStringW, 5,000 keys, key missing",
+                                 ReadKey(_T("84105")), 2, kStat);
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::WriteFile;
+
+fs::path Drive() {
+    return std::getenv("VORNDU_DRIVE_C");
+}
+
+std::ptrdiff_t EntriesIn(const WCHAR* folder) {
+    return std::distance(fs::directory_iterator(host::HostPath(folder)), {});
+}
+
+fs::perms PermissionsOf(const WCHAR* path) {
+    return fs::status(host::HostPath(path)).permissions();
+}
+
+CString AppData() {
+    WCHAR path[MAX_PATH];
+    EXPECT_TRUE(SHGetSpecialFolderPathW(nullptr, path, CSIDL_APPDATA, FALSE));
+    return path;
+}
+
+CString FileNameOf(HMODULE module) {
+    WCHAR path[MAX_PATH];
+    return {path, static_cast<int>(GetModuleFileNameW(module, path, MAX_PATH))};
+}
+
+TEST(Paths, FindAFileHoweverItIsSpelled) {
+    WriteFile(_T("C:\\Client\\Язык\\English.ini"), "");
+    for (const WCHAR* spelling :
+         {_T("C:\\Client\\Язык\\English.ini"), _T("c:/client/язык/ENGLISH.INI"),
+          _T("C:\\Client\\\\Язык\\.\\English.ini"), _T("C:\\none\\..\\Client\\Язык\\English.ini"),
+          _T("C:\\..\\..\\Client\\Язык\\English.ini"), _T("client\\Язык\\english.ini")}) {
+        EXPECT_TRUE(fs::equivalent(host::HostPath(spelling), Drive() / "Client/Язык/English.ini"))
+            << CString(spelling);
+    }
+    EXPECT_EQ(host::HostPath(_T("C:\\CLIENT\\New\\File")), Drive() / "Client/New/File");
+    EXPECT_TRUE(PathFileExistsW(_T("C:\\client\\")));
+}
+
+TEST(Paths, PreferTheNameAsWritten) {
+    fs::create_directory(Drive() / "logo");
+    fs::create_directory(Drive() / "LOGO");
+    EXPECT_EQ(host::HostPath(_T("C:\\logo")), Drive() / "logo");
+    EXPECT_EQ(host::HostPath(_T("C:\\LOGO")), Drive() / "LOGO");
+}
+
+TEST(Paths, LeadNowhereOnAnotherDriveOrAShare) {
+    const WCHAR* const paths[] = {_T("D:\\Client"), _T("\\\\tmp\\share"), _T(""), nullptr};
+    for (const WCHAR* path : paths) {
+        EXPECT_EQ(host::HostPath(path), "");
+        EXPECT_FALSE(PathFileExistsW(path));
+        EXPECT_FALSE(CreateDirectoryW(path, nullptr));
+        EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+    }
+}
+
+TEST(Folders, AreMadeOneLevelAtATime) {
+    EXPECT_FALSE(CreateDirectoryW(_T("C:\\a\\b"), nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_TRUE(CreateDirectoryW(_T("C:\\a"), nullptr));
+    EXPECT_TRUE(CreateDirectoryW(_T("C:\\A\\b\\"), nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_SUCCESS);
+
+    EXPECT_FALSE(CreateDirectoryW(_T("C:\\a\\B"), nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+}
+
+TEST(AppData, IsMadeByTheFirstWriteBeneathItForItsOwnerOnly) {
+    EXPECT_EQ(AppData(), _T("C:\\AppData"));
+    EXPECT_FALSE(PathFileExistsW(_T("C:\\AppData")));
+
+    EXPECT_TRUE(CreateDirectoryW(_T("C:\\AppData\\Product"), nullptr));
+    EXPECT_EQ(PermissionsOf(_T("C:\\AppData")), fs::perms::owner_all);
+    EXPECT_EQ(PermissionsOf(_T("C:\\AppData\\Product")), fs::perms::owner_all);
+}
+
+TEST(AppData, FallsBackOnTheHomeFolderWhichMayLieOffTheDrive) {
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", "/nonexistent/ann", 1);
+    EXPECT_EQ(AppData(), _T("\\nonexistent\\ann\\.config"));
+    EXPECT_EQ(host::HostPath(AppData()), "/nonexistent/ann/.config");
+}
+
+TEST(CopyFile, ReplacesTheTargetWhollyOrNotAtAll) {
+    const std::string bytes(5000, 'n');
+    WriteFile(_T("C:\\d\\new"), bytes);
+    WriteFile(_T("C:\\d\\old"), "old");
+
+    EXPECT_FALSE(CopyFileW(_T("C:\\d\\none"), _T("C:\\d\\old"), FALSE));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(CopyFileW(_T("C:\\d\\new"), _T("C:\\d\\OLD"), TRUE));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+    {
+        const test::FullDisk disk(1000);
+        EXPECT_FALSE(CopyFileW(_T("C:\\d\\new"), _T("C:\\d\\old"), FALSE));
+    }
+    EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+    EXPECT_EQ(ReadFile(_T("C:\\d\\old")), "old");
+
+    EXPECT_TRUE(CopyFileW(_T("C:\\d\\new"), _T("C:\\d\\OLD"), FALSE));
+    EXPECT_EQ(ReadFile(_T("C:\\d\\old")), bytes);
+    EXPECT_EQ(EntriesIn(_T("C:\\d")), 2);
+}
+
+TEST(CopyFile, KeepsTheTargetsPermissionsAndALinkToIt) {
+    WriteFile(_T("C:\\new"), "new");
+    WriteFile(_T("C:\\real"), "old");
+    const auto permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(Drive() / "real", permissions);
+    fs::create_symlink("real", Drive() / "link");
+
+    EXPECT_TRUE(CopyFileW(_T("C:\\new"), _T("C:\\link"), FALSE));
+    EXPECT_EQ(ReadFile(_T("C:\\real")), "new");
+    EXPECT_EQ(PermissionsOf(_T("C:\\real")), permissions);
+}
+
+TEST(MoveFile, ReplacesOnlyWhenAsked) {
+    WriteFile(_T("C:\\d\\a"), "a");
+    WriteFile(_T("C:\\d\\b"), "b");
+    EXPECT_FALSE(MoveFileExW(_T("C:\\d\\a"), _T("C:\\d\\B"), 0));
+    EXPECT_EQ(ReadFile(_T("C:\\d\\b")), "b");
+
+    EXPECT_TRUE(MoveFileExW(_T("C:\\d\\a"), _T("C:\\d\\B"),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    EXPECT_EQ(ReadFile(_T("C:\\d\\b")), "a");
+    EXPECT_FALSE(DeleteFileW(_T("C:\\d\\a")));
+    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\B")));
+    EXPECT_EQ(EntriesIn(_T("C:\\d")), 0);
+}
+
+TEST(CFile, ReadsBackWhatItWrote) {
+    WriteFile(_T("C:\\records"), "something longer");
+    CFile file;
+    EXPECT_FALSE(file.Open(_T("C:\\Client"), CFile::modeRead));
+    EXPECT_FALSE(file.Open(_T("C:\\none"), CFile::modeWrite));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+
+    ASSERT_TRUE(file.Open(_T("C:\\records"), CFile::modeCreate | CFile::modeWrite));
+    file.Write("abcde", 5);
+    file.Flush();
+    file.Close();
+
+    ASSERT_TRUE(file.Open(_T("C:\\Records"), CFile::modeRead | CFile::shareDenyNone));
+    EXPECT_EQ(file.GetLength(), 5U);
+    char bytes[4] = {};
+    EXPECT_EQ(file.Read(bytes, 3), 3U);
+    EXPECT_EQ(file.Read(bytes, 3), 2U);
+    EXPECT_STREQ(bytes, "dec");
+}
+
+TEST(CFile, ThrowsWhenAWriteFailsPartWay) {
+    CFile file;
+    ASSERT_TRUE(file.Open(_T("C:\\records"), CFile::modeCreate | CFile::modeWrite));
+    bool threw = false;
+    try {
+        const test::FullDisk disk(3);
+        file.Write("abcde", 5);
+    } catch (CFileException* exception) {
+        threw = true;
+        exception->Delete();
+    }
+    EXPECT_TRUE(threw);
+}
+
+TEST(Modules, TheExecutableIsOnDriveC) {
+    const CString path = FileNameOf(nullptr);
+    EXPECT_EQ(path.Left(path.ReverseFind(_T('\\'))), _T("C:\\Client"));
+    EXPECT_EQ(FileNameOf(GetModuleHandleW(nullptr)), path);
+    EXPECT_EQ(GetModuleHandleW(path), GetModuleHandleW(nullptr));
+
+    WCHAR cut[5];
+    EXPECT_EQ(GetModuleFileNameW(nullptr, cut, 5), 5U);
+    EXPECT_EQ(CString(cut), _T("C:\\C"));
+}
+
+TEST(Modules, ALibraryIsLoadedByItsPathAndGoneWhenFreed) {
+    const HMODULE platform = GetModuleHandleW(_T("libvornplatform.so"));
+    ASSERT_NE(platform, nullptr);
+    EXPECT_EQ(GetModuleHandleW(FileNameOf(platform)), platform);
+
+    fs::copy_file(SAMPLE_LIBRARY, Drive() / "Client/Sample.so");
+    for (const WCHAR* path : {_T("c:\\client\\SAMPLE.so"), _T("sample.so")}) {
+        const HMODULE library = LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+        ASSERT_NE(library, nullptr);
+        EXPECT_EQ(FileNameOf(library), _T("C:\\Client\\Sample.so"));
+        EXPECT_EQ(reinterpret_cast<int (*)(int)>(GetProcAddress(library, "Twice"))(21), 42);
+        EXPECT_EQ(GetProcAddress(library, "Thrice"), nullptr);
+
+        EXPECT_TRUE(FreeLibrary(library));
+        EXPECT_EQ(GetModuleHandleW(path), nullptr);
+        EXPECT_EQ(FileNameOf(library), _T(""));
+    }
+    for (const WCHAR* path : {_T("C:\\none.so"), _T("D:\\Sample.so"), _T("")})
+        EXPECT_EQ(LoadLibraryExW(path, nullptr, 0), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+extern "C" [[gnu::visibility("default")]] int Twice(int number) {
+    return 2 * number;
+}
