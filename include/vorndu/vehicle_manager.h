@@ -9,8 +9,7 @@
 #pragma once
 
 #include <vorndu/api.h>
-
-struct _tagGPSDeviceIDNO;
+#include <vorndu/fleet_filters.h>
 
 /// Makes the fleet that of the two arrays, whose objects stay the caller's; they may also be the
 /// manager's own. Vehicles are told apart by IDNO and groups by id: null handles and repeats are
