@@ -1,8 +1,9 @@
 /// The device manager: the library's own copy of every device, apart from those of the vehicles.
 ///
 /// The handles that it hands out are its own devices. The client must not delete them, and they are
-/// good until an update or COMMONMGRDEV_FreeDevInfo deletes them. Any thread may call these
-/// exports. Arrays are in ascending order of device id.
+/// good until an update or COMMONMGRDEV_FreeDevInfo deletes them. Any thread may update and
+/// find; the filters, counts and address requests also read the devices and the settings, so no
+/// other thread may be changing those. Arrays are in ascending order of device id.
 #pragma once
 
 #include <vorndu/api.h>
@@ -14,7 +15,7 @@
 /// A device is known by its id. Of two with one id the first counts, and handle 0 is skipped. One
 /// that is new is copied: its record and its running state, nothing else. One that is held keeps
 /// its handle and its kind, and takes the record and, if it is newer, the running state. The
-/// manager's own handles may be listed.
+/// manager's own handles may be listed. A null array with a count above 0 changes nothing.
 VORNDU_API void COMMONMGRDEV_UpdateDevInfo(long* devices, int count);
 
 /// Deletes every device. Answers 1.

@@ -69,4 +69,11 @@ struct FleetCounts {
         Lost += unit.IsLost() ? 1 : 0;
         DiskAlarm += ShowsDiskAlarm(unit) ? 1 : 0;
     }
+
+    void CopyTo(int& total, int& online, int& lost, int& diskAlarm) const {
+        total = Total;
+        online = Online;
+        lost = Lost;
+        diskAlarm = DiskAlarm;
+    }
 };
