@@ -40,6 +40,11 @@ bool CreateMultiDir(const WCHAR* path) {
     return false;
 }
 
+void CopyFileIfMissing(const WCHAR* source, const WCHAR* target) {
+    if (!PathExists(target) && PathExists(source))
+        CopyFileW(source, target, TRUE);
+}
+
 bool PathExists(const WCHAR* path) {
     return PathFileExistsW(path) != FALSE;
 }

@@ -18,5 +18,8 @@ BOOL GetAppDataFolder(WCHAR* out);
 /// Answers whether the path existed before, so a caller who needs the folder tests it afterwards.
 bool CreateMultiDir(const WCHAR* path);
 
+/// Copies the file unless the target exists. A failure, such as a missing source, is ignored.
+void CopyFileIfMissing(const WCHAR* source, const WCHAR* target);
+
 /// Whether a file or a folder has this path.
 bool PathExists(const WCHAR* path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 
 #include <vorndu/layout.h>
 
@@ -26,7 +26,8 @@ public:
 
 private:
     void UpdateLayoutType();
-    bool IsAnyShown(std::initializer_list<int> windowTypes) const;
+    bool IsAnyShown(std::span<const int> windowTypes) const;
+    void ClearFlags(std::span<const int> flags);
 
     int m_type;
     int m_subType = -1;

@@ -13,6 +13,7 @@ struct CIniKeyItem {
 
     /// Whether it has all of these flags.
     bool Has(unsigned flags) const { return (Flags & flags) == flags; }
+    /// Also keeps Number and Touched up to date.
     void SetText(const CString& text);
 
     const IniKeyDefinition* Definition;
@@ -54,13 +55,15 @@ private:
     using Items = std::array<std::optional<CIniKeyItem>, INI_KEY_COUNT>;
 
     static CIniKeyItem* Find(Items& items, int id);
-    CIniKeyItem* FindWritable(int id);
+    static CIniKeyItem* FindWritable(Items& items, int id);
     CString& PathOf(IniFile file) { return m_paths[static_cast<int>(file)]; }
 
+    void RegisterKeys(int language);
     void RegisterPathKey(const IniKeyDefinition& definition);
     void LoadIfDue(CIniKeyItem& item);
     CString ReadText(const CIniKeyItem& item, const WCHAR* section, const WCHAR* key);
     void RepairFolderKey(IniKey id, const WCHAR* leaf);
+    /// Makes the folder. When it cannot, makes a default one, puts it in `folder` and answers true.
     bool CheckFolderPath(CString& folder, const WCHAR* leaf) const;
 
     CMutexLock m_lock;

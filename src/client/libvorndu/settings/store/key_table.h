@@ -35,8 +35,10 @@ struct IniKeyDefinition {
 /// The keys that have one value.
 std::span<const IniKeyDefinition> PlainKeys();
 
-/// The keys that answer the path of an INI file.
+/// The keys that answer the path of an INI file: those known at start-up, and the one that a login
+/// adds.
 std::span<const IniKeyDefinition> PathKeys();
+const IniKeyDefinition& TreeInfoPathKey();
 
 /// The keys that have a value for each index, which is printed at the "%d" of a name.
 std::span<const IniKeyDefinition> IndexedKeys();
