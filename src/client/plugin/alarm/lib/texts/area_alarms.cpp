@@ -1,0 +1,143 @@
+#include "texts/area_alarms.h"
+
+#include <vorndu/vorndu.h>
+
+#include "foundation/bad_input.h"
+#include "texts/alarm_rows.h"
+#include "texts/speed_alarms.h"
+#include "texts/text_ids.h"
+
+namespace {
+
+enum TextId {
+    kTextSecondCount = 20001,
+    kTextVehicleSpeed = 32100,
+    kTextReportedSpeed = 32101,
+    kTextRoad = 32102,
+    kTextFirstRoadKind = 32103,
+    kTextAreaKind = 84120,
+    kTextAreaId = 84121,
+    kTextFirstCount = 84122,
+    kTextKindUnknown = 84123,
+    kTextAreaState = 84130,
+    kTextAreaName = 84152,
+    kTextLineName = 84153,
+    kTextKindRegion = 84155,
+    kTextKindInStateText = 84156,
+};
+
+// Each of these goes by Param3.
+constexpr NamedValue kLabelledStates[] = {{0, 84131}, {1, 84132}};
+constexpr NamedValue kStateTexts[] = {{0, 84139}, {1, 84140}};
+constexpr NamedValue kNamesByState[] = {{0, 84113}, {1, 84133}};
+
+CString DescribeArea(int label, const CString& name, const CString& kind) {
+    return Formatted(_T("%s(%s),%s(%s)"), LoadText(label), name, LoadText(kTextAreaKind), kind);
+}
+
+/// These speeds are whole km/h, whatever unit the user chose.
+CString PlaceWithSpeeds(const CString& place, const _tagAlarmInfo& alarm) {
+    return Formatted(_T("%s, %s(%dkm/h), %s(%dkm/h)"), place, LoadText(kTextReportedSpeed),
+                     alarm.Param3, LoadText(kTextVehicleSpeed), SpeedAtAlarm(alarm) / 10);
+}
+
+CString AreaDetail(const _tagAlarmInfo& alarm) {
+    return FormatAreaText(alarm);
+}
+
+CString AreaWithSuffixDetail(const _tagAlarmInfo& alarm) {
+    CString detail = FormatAreaText(alarm);
+    if (const auto state = NameOfValue(kLabelledStates, alarm.Param3))
+        detail.AppendFormat(_T(",%s(%s)"), LoadText(kTextAreaState), *state);
+    return detail;
+}
+
+CString SpeedDetail(const _tagAlarmInfo& alarm) {
+    return PlaceWithSpeeds(FormatAreaText(alarm), alarm);
+}
+
+CString RoadSpeedDetail(const _tagAlarmInfo& alarm) {
+    // The language file decides how many kinds there are. Unsigned, so that the sum cannot
+    // overflow.
+    const auto kind = static_cast<int>(kTextFirstRoadKind + static_cast<unsigned>(alarm.Param1));
+    return PlaceWithSpeeds(Formatted(_T("%s(%s)"), LoadText(kTextRoad), LoadText(kind)), alarm);
+}
+
+CString LabelledStateDetail(const _tagAlarmInfo& alarm) {
+    const auto state = NameOfValue(kLabelledStates, alarm.Param3);
+    if (!state)
+        return {};
+    return Formatted(_T("%s, %s(%s)"), FormatAreaText(alarm), LoadText(kTextAreaState), *state);
+}
+
+CString StateTextDetail(const _tagAlarmInfo& alarm) {
+    const auto state = NameOfValue(kStateTexts, alarm.Param3);
+    if (!state)
+        return {};
+    return Formatted(_T("%s, %s"), FormatAreaText(alarm, kTextKindInStateText), *state);
+}
+
+CString CountsDetail(const _tagAlarmInfo& alarm) {
+    return Formatted(_T("%s(%d),%s(%d)%s"), LoadText(kTextFirstCount), alarm.Param1,
+                     LoadText(kTextSecondCount), alarm.Param2, LoadText(kTextCountUnit));
+}
+
+/// In place of a row's name: the name is one of kNamesByState.
+constexpr int kNamedByState = 0;
+
+struct AreaRow {
+    int StartType;
+    int Name;
+    CString (*Detail)(const _tagAlarmInfo& alarm);  ///< Null leaves the client's buffer alone.
+};
+
+constexpr AreaRow kAreaRows[] = {
+    {200, 84100, AreaDetail},
+    {211, 84111, AreaWithSuffixDetail},
+    {212, 84112, AreaWithSuffixDetail},
+    {213, kNamedByState, CountsDetail},
+    {300, 31148, SpeedDetail},
+    {301, 31149, SpeedDetail},
+    {302, 31150, LabelledStateDetail},
+    {303, 31151, LabelledStateDetail},
+    {304, 31152, nullptr},
+    {305, 31153, nullptr},
+    {306, 31154, nullptr},
+    {307, 31155, nullptr},
+    {308, 31164, StateTextDetail},
+    {309, 31162, SpeedDetail},
+    {310, 31163, SpeedDetail},
+    {311, 31165, RoadSpeedDetail},
+};
+
+}  // namespace
+
+CString FormatAreaText(const _tagAlarmInfo& alarm, int kindText) {
+    const int id = alarm.Param2;
+    if (_tagGPSMapMarkerEx* object = nullptr; COMMONMYMAP_FindMapInfo(id, &object) != 0) {
+        const _tagGPSMapMarker& marker = object->Marker;
+        return DescribeArea(
+            marker.Type == MAP_MARKER_LINE ? kTextLineName : kTextAreaName,
+            COMMONMYMAP_GetMarkerName(marker),
+            kindText == kKindOfObject ? COMMONMYMAP_GetMarkerType(marker) : LoadText(kindText));
+    }
+    if (_tagAdministrativeRegions region{}; COMMONMYMAP_FindAdministiveRegion(id, region) != 0) {
+        return DescribeArea(kTextAreaName, ToCString(FieldText(region.Name)),
+                            LoadText(kTextKindRegion));
+    }
+    return DescribeArea(kTextAreaId, Formatted(_T("%d"), id), LoadText(kTextKindUnknown));
+}
+
+bool FormatAreaAlarm(const _tagAlarmInfo& alarm, long /*device*/, CAlarmOutput& out) {
+    const AreaRow* row = FindAlarmRow(kAreaRows, alarm);
+    if (row == nullptr)
+        return false;
+
+    const CString name = row->Name == kNamedByState
+                             ? NameOfValue(kNamesByState, alarm.Param3).value_or(CString())
+                             : LoadText(row->Name);
+    out.SetWordedText(name, IsAlarmEnd(alarm));
+    if (row->Detail != nullptr)
+        out.SetDetail(row->Detail(alarm));
+    return true;
+}
