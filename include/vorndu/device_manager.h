@@ -9,6 +9,7 @@
 #include <vorndu/api.h>
 #include <vorndu/device_records.h>
 #include <vorndu/fleet_filters.h>
+#include <vorndu/gps_records.h>
 
 /// Makes the manager hold exactly the listed devices, which stay the caller's.
 ///
@@ -55,3 +56,7 @@ VORNDU_API void COMMONMGRDEV_GetStaticsInfo(int& total, int& online, int& lost, 
 
 /// As COMMONDEV_ParseCurGPS, for every offline device whose type is in DeviceType.
 VORNDU_API void COMMONMGRDEV_OffLineDevAddreeParse();
+
+/// Converts a position for the current map like the overload in <vorndu/gps_convert.h>, but only
+/// when the device manager holds a device with this IDNO.
+VORNDU_API void COMMONGPSCONVERT_GPSConvert(const char* deviceIdno, _tagGPSVehicleGps* gps);

@@ -8,13 +8,19 @@
 
 #include <vorndu/api.h>
 
+/// The values of GroupType that mark a company. The libraries tell no others apart.
+enum CompanyGroupType : int {
+    GROUP_TYPE_COMPANY_0 = 0,
+    GROUP_TYPE_COMPANY_1 = 1,
+};
+
 /// A group, as the server sends it.
 struct _tagGPSDEVGroup {
     std::int32_t GroupID;
     char GroupName[32];
     std::int32_t ParentID;   ///< 0 at the top of the tree.
     char GroupNameMore[48];  ///< In UTF-8, goes on after the first 31 bytes of GroupName.
-    std::int8_t GroupType;   ///< 0 and 1 mark a company.
+    std::int8_t GroupType;   ///< See CompanyGroupType.
     char Reserved[15];
 };
 static_assert(sizeof(_tagGPSDEVGroup) == 104);

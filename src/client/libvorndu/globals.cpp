@@ -3,6 +3,7 @@
 // constructor and destructor.
 
 #include "fleet/managers/device_manager.h"
+#include "fleet/managers/vehicle_manager.h"
 #include "fleet/model/address_holder.h"
 #include "fleet/model/factories.h"
 #include "geo/address_parse_manager.h"
@@ -27,7 +28,7 @@
 CConfigOstviewINI g_config;
 CAddressRegistry g_addressRegistry;
 CVMgrDevice g_deviceManager;
-// Here: CVehicleBaseMgr.
+CVehicleBaseMgr g_vehicleManager;
 CLangMgr g_languages;
 CMgrAppInfo g_appInfo;
 CSvrVersion g_serverVersion;

@@ -4,6 +4,7 @@
 #include "fleet/model/handles.h"
 #include "foundation/bad_input.h"
 #include "foundation/encodings.h"
+#include "geo/gps_convert.h"
 
 void COMMONMGRDEV_UpdateDevInfo(long* devices, int count) {
     if (devices == nullptr && count > 0)
@@ -26,7 +27,7 @@ long COMMONMGRDEV_FindDvsDeviceByID(int id) {
 }
 
 long COMMONMGRDEV_FindDvsDeviceByIDNO(const char* idno) {
-    return idno != nullptr ? ToHandle(g_deviceManager.FindDvsDeviceByIDNO(idno)) : 0;
+    return idno != nullptr ? ToHandle(g_deviceManager.FindDvsDeviceByIDNO(DeviceIdnoAt(idno))) : 0;
 }
 
 long COMMONMGRDEV_FindDvsDeviceByIDNO(const CString& idno) {
@@ -88,4 +89,9 @@ void COMMONMGRDEV_GetStaticsInfo(int& total, int& online, int& lost, int& diskAl
 
 void COMMONMGRDEV_OffLineDevAddreeParse() {
     g_deviceManager.OffLineDevAddreeParse();
+}
+
+void COMMONGPSCONVERT_GPSConvert(const char* deviceIdno, _tagGPSVehicleGps* gps) {
+    if (const auto* device = FromHandle<CDevBase>(COMMONMGRDEV_FindDvsDeviceByIDNO(deviceIdno)))
+        g_gpsConvert.GPSConvert(device->GetDevType(), gps);
 }

@@ -80,6 +80,7 @@ private:
     void MergeGroups(const SourceGroups& sources);
     void AddDevIndex(CVehicleBase& vehicle);
     void RemoveDevIndex(const CVehicleBase& vehicle);
+    bool IsGroupWithin(int groupId, int ancestorId) const;
 
     template <class Test>
     CVehicleBase* FirstVehicle(Test test) const;

@@ -211,3 +211,9 @@ private:
     std::array<std::uint32_t, 2> m_ptzMasks{};
     long m_vehicleHandle = 0;
 };
+
+/// A device IDNO that a caller names by a pointer. That is often a report's field, which has no
+/// terminator when it is full, so no more is read than an IDNO can hold.
+inline std::string_view DeviceIdnoAt(const char* idno) {
+    return FieldText(idno, sizeof(_tagGPSVehiDevRelation::DevIDNO));
+}

@@ -28,7 +28,10 @@ class CVehicleBase final : public CObject, public CAddressHolder {
 
 public:
     using DeviceList = std::vector<CDevBase*>;
-    using OwnedDevices = std::vector<std::unique_ptr<CDevBase>>;
+
+    /// What a fleet update does to a vehicle: it takes the source's record, held sample, running
+    /// state if that is newer, and clones of its devices. The source may be the vehicle itself.
+    void RefreshFrom(const CVehicleBase& source);
 
     // The record and the IDNO.
 
@@ -61,15 +64,21 @@ public:
 
     void AddDevice(const CDevBase* device);
     void DelDevice(const CDevBase* device);
-    void ClearDevice() { ReplaceDevices({}); }
-    /// Deletes the present devices.
-    void ReplaceDevices(OwnedDevices devices);
+    void ClearDevice();
     /// Takes over the given devices, and gives up the others without deleting them.
     void SetUpDateDeviceList(std::span<CDevBase* const> devices);
 
     int GetDevCount() const;
     DeviceList GetDevList() const;
     DeviceList GetDevTTS() const;
+
+    /// `visit` runs under the vehicle's lock.
+    template <class Visit>
+    void ForEachDevice(Visit visit) const {
+        const CAutoLock lock(&m_lock);
+        for (const auto& device : m_devices)
+            visit(*device);
+    }
 
     // Finding a device. Null when none fits.
 
@@ -180,8 +189,6 @@ public:
     // The running state.
 
     bool UpdateVehiRunning(const _GPSVehicleState* state, bool onlyIfNewer);
-    /// The same for the vehicle's own state alone.
-    void UpdateOwnRunning(const _GPSVehicleState* state, bool onlyIfNewer);
     /// Never null.
     const _GPSVehicleState* GetVehiRunning() const;
     const _GPSVehicleState* GetVehiInitialStatus() const { return m_status.GetVehiRunning(); }
@@ -237,6 +244,8 @@ public:
     CDevBase* GetDevInfo(int selector, int n) const;
 
 private:
+    using OwnedDevices = std::vector<std::unique_ptr<CDevBase>>;
+
     template <class Value>
     Value Load(const Value& member) const {
         const CAutoLock lock(&m_lock);
@@ -274,6 +283,7 @@ private:
         return CallOn<CDevBase>(ToHandle(GetMainDev()), operation, arguments...);
     }
 
+    void CopyVehicleDevList(const OwnedDevices& devices);
     _tagGPSVehicleGps LoadOwnGps() const { return Load(GetVehiInitialStatus()->Gps); }
     CString LoadInfoText(const char (&field)[16]) const;
     bool HasLayout3Texts() const;

@@ -1,0 +1,97 @@
+// The fleet update.
+#include "fleet/managers/vehicle_manager.h"
+
+#include "fleet/model/factories.h"
+
+namespace {
+
+std::unique_ptr<CVehicleBase> CloneVehicle(const CVehicleBase& source) {
+    auto vehicle = g_vehicleFactory.CreateObject(source.GetDevType());
+    vehicle->SetVehiIDNO(source.GetIDNOView());
+    vehicle->RefreshFrom(source);
+    return vehicle;
+}
+
+template <class Index>
+void ResetIndex(Index& index, std::size_t expectedSize) {
+    index.clear();
+    index.reserve(expectedSize);
+}
+
+}  // namespace
+
+void CVehicleBaseMgr::UpdateVehiInfo(const SourceVehicles& vehicles, const SourceGroups& groups) {
+    const CAutoLock lock(&m_vehicleLock);
+    const OwnedVehicles missing = DeleteMissingVehicle(vehicles);
+    MergeVehicles(vehicles);
+    MergeGroups(groups);
+    m_hasBeenUpdated = true;
+}
+
+/// The vehicles die with the result, which has to outlive the merge: until then the indexes point
+/// at them, and one whose IDNO the client has changed may be among the sources.
+CVehicleBaseMgr::OwnedVehicles CVehicleBaseMgr::DeleteMissingVehicle(
+    const SourceVehicles& sources) {
+    OwnedVehicles missing;
+    auto source = sources.begin();
+    for (auto next = m_byIdno.begin(); next != m_byIdno.end();) {
+        const auto held = next++;
+        const auto& [idno, vehicle] = *held;
+        while (source != sources.end() && source->first < idno)
+            ++source;
+        if (source == sources.end() || source->first != idno || vehicle->GetIDNOView() != idno)
+            missing.insert(m_byIdno.extract(held));
+    }
+    return missing;
+}
+
+/// Every vehicle that is held has a source by now, so the two maps are walked side by side.
+void CVehicleBaseMgr::MergeVehicles(const SourceVehicles& sources) {
+    // The indexes are built anew, because ids and devices may have changed in any way since the
+    // last update. The lock is held throughout, so that no find sees them half built.
+    const CAutoLock lock(&m_deviceIndexLock);
+    ResetIndex(m_byId, sources.size());
+    ResetIndex(m_byDeviceIdno, sources.size());
+    ResetIndex(m_byDeviceId, sources.size());
+
+    auto held = m_byIdno.begin();
+    for (const auto& [idno, source] : sources) {
+        const bool isNew = held == m_byIdno.end() || held->first != idno;
+        if (isNew)
+            held = m_byIdno.emplace_hint(held, idno, CloneVehicle(*source));
+        else
+            held->second->RefreshFrom(*source);
+
+        CVehicleBase& vehicle = *(held++)->second;
+        m_byId.try_emplace(vehicle.GetVehiID(), &vehicle);
+        // A device that two vehicles list goes to the later one, unless that has only just joined.
+        if (!isNew || !m_hasBeenUpdated)
+            RemoveDevIndex(vehicle);
+        AddDevIndex(vehicle);
+    }
+}
+
+void CVehicleBaseMgr::AddDevIndex(CVehicleBase& vehicle) {
+    vehicle.ForEachDevice([&](const CDevBase& device) {
+        m_byDeviceIdno.try_emplace(std::string(device.GetIDNOView()), &vehicle);
+        m_byDeviceId.try_emplace(device.GetDevID(), &vehicle);
+    });
+}
+
+void CVehicleBaseMgr::RemoveDevIndex(const CVehicleBase& vehicle) {
+    vehicle.ForEachDevice([&](const CDevBase& device) {
+        m_byDeviceIdno.erase(std::string(device.GetIDNOView()));
+        m_byDeviceId.erase(device.GetDevID());
+    });
+}
+
+void CVehicleBaseMgr::MergeGroups(const SourceGroups& sources) {
+    const CAutoLock lock(&m_groupLock);
+    for (const auto& [id, info] : sources) {
+        auto& group = m_groups[id];
+        if (group == nullptr)
+            group = std::make_unique<CDevGroup>();
+        group->SetGroupInfo(&info);
+    }
+    std::erase_if(m_groups, [&](const auto& held) { return !sources.contains(held.first); });
+}
