@@ -6,8 +6,7 @@
 #include <cstdint>
 
 #include <vorndu/api.h>
-
-struct _tagGPSDevInfo;
+#include <vorndu/vehicle_records.h>
 
 /// The start of an entry in a list of remote files. The client's own record may go on after it.
 struct _tagGPSFile {

@@ -5,8 +5,7 @@
 #pragma once
 
 #include <vorndu/api.h>
-
-struct _tagGPSVehicleGps;
+#include <vorndu/gps_records.h>
 
 /// A coordinate in degrees as millionths of a degree, truncated toward zero. Saturates.
 VORNDU_API int FormatStrToInt(const WCHAR* text);

@@ -10,8 +10,7 @@
 #pragma once
 
 #include <vorndu/api.h>
-
-struct _tagGPSVehicleGps;
+#include <vorndu/gps_records.h>
 
 /// All that the sample says about the device. Where the vehicle has several devices, the disks,
 /// inputs and channels are those last reported by its video device, and the position is that of its

@@ -2,8 +2,7 @@
 #pragma once
 
 #include <vorndu/api.h>
-
-struct _tagGPSVehicleGps;
+#include <vorndu/gps_records.h>
 
 /// What COMMON_SGetDevStatus answers.
 enum {

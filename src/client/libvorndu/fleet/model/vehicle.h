@@ -44,6 +44,7 @@ public:
     int GetChnCount() const { return Load(m_info.ChnCount); }
     bool HasChannel() const { return GetChnCount() > 0; }
     int GetIOCount() const { return Load(m_info.Layout1.IOCount); }
+    int GetTemperatureCount() const { return Load(m_info.Layout1.TemperatureCount); }
     int GetDevType() const { return Load(m_info.DevType); }
     int GetVehiParam() const { return Load(m_info.VehiParam); }
     int GetIconType() const { return Load(m_info.IconType); }

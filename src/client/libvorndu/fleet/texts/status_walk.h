@@ -2,11 +2,11 @@
 /// order.
 #pragma once
 
+#include <vorndu/gps_records.h>
 #include <vornplatform/vornplatform.h>
 
 class CDevBase;
 class CVehicleBase;
-struct _tagGPSVehicleGps;
 
 /// The three texts that a walk appends to. They are the caller's.
 struct StatusTexts {
