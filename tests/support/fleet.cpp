@@ -70,4 +70,12 @@ long RegisterVehicle(std::string_view idno, const _tagGPSDevInfo& record,
     return COMMONMGRVEHI_FindDvsDeviceByIDNO(std::string(idno).c_str());
 }
 
+void RegisterDevices(const std::vector<_tagGPSVehiDevRelation>& records) {
+    std::vector<Owned> devices;
+    for (const auto& record : records)
+        devices.push_back(MakeDevice(record));
+    std::vector<long> handles = HandlesOf(devices);
+    COMMONMGRDEV_UpdateDevInfo(handles.data(), static_cast<int>(handles.size()));
+}
+
 }  // namespace test

@@ -65,6 +65,9 @@ void RegisterFleet(std::vector<long> vehicles, std::vector<long> groups = {});
 long RegisterVehicle(std::string_view idno, const _tagGPSDevInfo& record,
                      const std::vector<_tagGPSVehiDevRelation>& devices);
 
+/// Makes these the device manager's only devices.
+void RegisterDevices(const std::vector<_tagGPSVehiDevRelation>& records);
+
 inline std::vector<long> HandlesOf(std::span<const Owned> objects) {
     return {objects.begin(), objects.end()};
 }

@@ -15,8 +15,6 @@ namespace {
 constexpr int kFeatureBitType18Handling = 0;
 constexpr int kFeatureBitNoSupportedAlarms = 13;
 
-/// The protocol whose vehicles have two numbered kinds of the alarm of type 2.
-constexpr int kProtocolWithType48 = 8;
 constexpr int kTextType2 = 31004;
 constexpr int kTextAfterKindNumber = 64008;
 
@@ -89,7 +87,7 @@ constexpr int kIOInputTypes[] = {
 
 unsigned ConditionsOf(long vehicle) {
     const auto ask = [vehicle](int selector) { return COMMONVEHICLE_GetDevInt(vehicle, selector); };
-    unsigned met = ask(VEHI_INT_PROTOCOL) == kProtocolWithType48 ? kProtocol8 : kOtherProtocol;
+    unsigned met = ask(VEHI_INT_PROTOCOL) == DEV_PROTOCOL_8 ? kProtocol8 : kOtherProtocol;
     if (ask(VEHI_INT_HAS_DEV_TYPE_3) != 0)
         return met;
 

@@ -1,0 +1,222 @@
+// The action exports and their files, on a disk that works.
+
+#include <algorithm>
+#include <array>
+
+#include "action_files.h"
+
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+/// The start type of each slot; 0 for none.
+constexpr int kSlotTypes[] = {
+    19,  20,  21,  22,  23,  24,  25,  26,  41,  42,  43,  44,  0,   0,   0,   0,
+    2,   4,   6,   10,  11,  14,  15,  18,  9,   27,  28,  29,  30,  31,  32,  33,
+    34,  46,  47,  3,   48,  49,  151, 153, 155, 157, 159, 162, 166, 216, 200, 201,
+    202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 217, 218,
+    219, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 17,  67,  311, 168,
+};
+
+TEST(ActionSlots, EveryTypeReadsItsOwnSlotAndTheOthersLeaveTheActionAlone) {
+    _tagAlarmDevAction stored{};
+    for (int slot = 0; slot < 146; ++slot)
+        stored.Slots[slot].SlotValue = 1000 + slot;
+    WriteFile(ActionPath(_T("default_ex")), BytesOf(stored));
+    StartAlarmPlugin();
+
+    int typesWithSlots = 0;
+    for (int type = -1; type < 400; ++type) {
+        SCOPED_TRACE(type);
+        _tagAlarmTypeInfo info{};
+        const bool registered = PA_FindAlarmShield(type, &info) == 1;
+        const _tagAlarmAction asked = Action(77, type, 5);
+        _tagAlarmAction action = asked;
+        EXPECT_EQ(PA_GetDefultAction(&action), registered ? 0 : 1);
+
+        const int* slot = std::ranges::find(kSlotTypes, info.StartType);
+        if (!registered || slot == std::end(kSlotTypes)) {
+            EXPECT_EQ(BytesOf(action), BytesOf(asked));
+            continue;
+        }
+        ++typesWithSlots;
+        EXPECT_EQ(action.VehiID, 77);
+        EXPECT_EQ(action.AlarmType, info.StartType);
+        EXPECT_EQ(action.Slot.SlotValue, 1000 + (slot - kSlotTypes));
+    }
+    EXPECT_EQ(typesWithSlots, 2 * 76 - 3);
+}
+
+TEST(DefaultAction, StartsAsTheFactoryRecord) {
+    StartAlarmPlugin();
+    const _tagAlarmAction action = DefaultAction(52);
+    EXPECT_EQ(action.ArmEnable, 1);
+    EXPECT_EQ(action.ArmBegin, 0);
+    EXPECT_EQ(action.ArmEnd, 86399);
+    EXPECT_THAT(ActionFiles(), IsEmpty());
+
+    // Type 1 has no slot, so this stores the header and the factory's slots.
+    _tagAlarmAction header = Action(9, 1, 60);
+    header.ArmEnable = 2;
+    header.ArmEnd = 120;
+    ASSERT_EQ(SetDefaultAction(header), 0);
+
+    std::string expected(kRecordSize, '\0');
+    for (const auto& [offset, value] : {std::pair{0, 9}, {4, 2}, {8, 60}, {12, 120}})
+        PutInt(expected, offset, value);
+    for (int slot = 0; slot < 78; ++slot) {
+        if (slot == 45 || slot == 75)
+            continue;
+        for (const auto& [offset, value] : {std::pair{44, 3}, {48, 30}, {52, 30}})
+            PutInt(expected, 16 + 92 * slot + offset, value);
+    }
+    EXPECT_TRUE(ReadFile(ActionPath(_T("default_ex"))) == expected);
+}
+
+TEST(DefaultAction, KeepsEveryByteOfASlotAcrossRuns) {
+    StartAlarmPlugin();
+    _tagAlarmAction action = Action(0, 61);
+    std::memset(&action.Slot, 0xA5, sizeof(action.Slot));
+    ASSERT_EQ(SetDefaultAction(action), 0);
+
+    StartAlarmPlugin();
+    EXPECT_EQ(BytesOf(DefaultAction(11).Slot), std::string(92, '\xA5'));
+}
+
+TEST(DevActions, TheFirstRecordCarriesTheActionAndNewVehiclesStartFromTheDefault) {
+    WriteFile(ActionPath(_T("default_ex")), Record(0, 1));
+    WriteFile(ActionPath(_T("action_ex")), Record(7, 70) + Record(6, 60));
+    StartAlarmPlugin();
+
+    const _tagAlarmAction actions[] = {Action(6, 52, 8), Action(5, 4, 9)};
+    EXPECT_EQ(PA_SetDevAction(2, actions), 0);
+    EXPECT_THAT(Digest(_T("action_ex")),
+                ElementsAre("5: 8 8 1 1", "6: 8 8 60 60", "7: 70 70 70 70"));
+
+    _tagAlarmAction update = Action(5, 200, 3);
+    EXPECT_EQ(PA_UpdateAction(&update), 0);
+    EXPECT_EQ(Digest(_T("action_ex")).at(0), "5: 3 8 1 3");
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+}
+
+TEST(DevActions, RefusalsWriteNothingButACountOfZeroSaves) {
+    _tagAlarmAction valid = Action(5, 2);
+    EXPECT_EQ(SetDevAction(valid), 0) << "before there is a store";
+    for (const auto call : {PA_GetDevAction, PA_GetDefultAction, PA_UpdateAction})
+        EXPECT_EQ(call(&valid), 1);
+    EXPECT_EQ(SetDefaultAction(valid), 1);
+    EXPECT_EQ(PA_ReloadAlarmAction(), 1);
+
+    StartAlarmPlugin();
+    _tagAlarmAction unregistered = Action(5, 170);
+    _tagAlarmAction noVehicle = Action(-1, 2);
+    EXPECT_EQ(SetDevAction(unregistered), 0);
+    EXPECT_EQ(SetDefaultAction(unregistered), 1);
+    EXPECT_EQ(PA_UpdateAction(&unregistered), 1);
+    EXPECT_EQ(PA_UpdateAction(&noVehicle), 1);
+    EXPECT_THAT(ActionFiles(), IsEmpty());
+
+    EXPECT_EQ(PA_SetDevAction(0, &valid), 0);
+    EXPECT_THAT(ActionFiles(), ElementsAre("action_ex"));
+    EXPECT_THAT(Digest(_T("action_ex")), IsEmpty());
+}
+
+TEST(ActionFiles, OnlyWholeRecordsCountAndTheFirstOfAVehicle) {
+    WriteFile(ActionPath(_T("action_ex")),
+              Record(2, 20) + Record(1, 10) + Record(2, 21) + Record(3, 30).substr(0, 100));
+    WriteFile(ActionPath(_T("default_ex")), Record(0, 5).substr(0, kRecordSize - 1));
+    StartAlarmPlugin();
+
+    EXPECT_EQ(DefaultAction(2).ArmEnd, 86399);
+    const _tagAlarmAction any = Action(0, 2);
+    ASSERT_EQ(PA_SetDevAction(0, &any), 0);
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 10 10 10 10", "2: 20 20 20 20"));
+}
+
+TEST(ActionFiles, ReloadAddsVehiclesAndReplacesTheDefaultUnderTheNewPrefix) {
+    StartAlarmPlugin();
+    ASSERT_EQ(SetDevAction(Action(1, 2, 10)), 0);
+    ASSERT_EQ(SetDefaultAction(Action(0, 2, 4)), 0);
+    WriteFile(ActionPath(_T("b_action_ex")), Record(1, 11) + Record(2, 22));
+    WriteFile(ActionPath(_T("b_default_ex")), Record(0, 5) + Record(0, 6));
+
+    PA_SetAlarmActionFilePath(ActionPath(_T("b_")));
+    ASSERT_EQ(SetDevAction(Action(1, 4, 12)), 0);
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 12 10 12 0")) << "still the old prefix";
+
+    EXPECT_EQ(PA_ReloadAlarmAction(), 0);
+    EXPECT_EQ(DefaultAction(2).Slot.SlotValue, 5);
+    ASSERT_EQ(SetDevAction(Action(2, 2, 23)), 0);
+    EXPECT_THAT(Digest(_T("b_action_ex")), ElementsAre("1: 12 10 12 0", "2: 23 23 22 22"));
+}
+
+TEST(ActionFiles, LieInTheCurrentFolderWithoutAPrefix) {
+    ASSERT_EQ(PA_Initialize(), 0);
+    ASSERT_EQ(SetDevAction(Action(1, 2, 10)), 0);
+    EXPECT_EQ(ReadFile(_T("C:\\action_ex")).size(), 13448u);
+}
+
+TEST(Conversion, CarriesOverEachFieldOfASlotAndNothingElse) {
+    const auto oldSlot = [](int channel, int flagOffset) {
+        std::string slot(100, 'x');
+        for (const int offset : {4, 16, 56, 60, 64, 72})
+            PutInt(slot, offset, offset == flagOffset ? 0x100 : 0);
+        PutInt(slot, 0, 11);
+        PutInt(slot, 8, channel);
+        PutInt(slot, 52, 13);
+        slot[12] = 12;
+        slot.replace(68, 2, BytesOf(std::int16_t{14}));
+        slot.replace(76, 2, BytesOf(std::int16_t{15}));
+        return slot;
+    };
+    const struct {
+        int Channel;
+        std::uint32_t Mask;
+        int FlagOffset;
+        std::uint8_t Flags;
+    } cases[] = {
+        {1, 0x1, 4, 0x01},
+        {3, 0x4, 16, 0x02},
+        {0, 0x80000000, 56, 0x04},
+        {33, 0x1, 60, 0x08},
+        {INT32_MIN, 0x80000000, 64, 0x10},
+        {32, 0x80000000, 72, 0x20},
+    };
+    std::string old = BytesOf(std::array{7, 1, 2, 3});
+    _tagAlarmDevAction expected{7, 1, 2, 3, {}};
+    for (int index = 0; index < 48; ++index) {
+        const auto& [channel, mask, flagOffset, flags] = cases[index % std::size(cases)];
+        old += oldSlot(channel, flagOffset);
+        if (index < 46)
+            expected.Slots[index] = {11, mask, 12, "", {}, 13, 14, {}, 15, {}, flags, {}};
+    }
+    WriteFile(ActionPath(_T("action")), old);
+    WriteFile(ActionPath(_T("default")), old);
+    StartAlarmPlugin();
+
+    EXPECT_TRUE(ReadFile(ActionPath(_T("action_ex"))) == BytesOf(expected));
+    EXPECT_TRUE(ReadFile(ActionPath(_T("default_ex"))) == BytesOf(expected));
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+}
+
+TEST(Conversion, MergesWithTheFilesOfTheNewForm) {
+    WriteFile(ActionPath(_T("action")), OldRecord(3, 30) + OldRecord(1, 10) + OldRecord(3, 31));
+    WriteFile(ActionPath(_T("default")), OldRecord(0, 4));
+    WriteFile(ActionPath(_T("action_ex")), Record(2, 22) + Record(3, 33));
+    WriteFile(ActionPath(_T("default_ex")), Record(0, 5));
+    StartAlarmPlugin();
+
+    EXPECT_THAT(Digest(_T("action_ex")),
+                ElementsAre("1: 10 10 10 0", "2: 22 22 22 22", "3: 30 30 30 33"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 4 4 4 5"));
+
+    WriteFile(ActionPath(_T("action")), OldRecord(2, 20));
+    ASSERT_EQ(PA_ReloadAlarmAction(), 0);
+    EXPECT_EQ(Digest(_T("action_ex")).at(1), "2: 20 20 20 22");
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+}
+
+}  // namespace

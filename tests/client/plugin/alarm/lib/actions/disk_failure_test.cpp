@@ -1,0 +1,206 @@
+// No record is lost when the disk is full, a file cannot be read or deleted, or the process dies.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "action_files.h"
+
+namespace {
+
+bool g_oldFilesAreUndeletable = false;
+
+}  // namespace
+
+/// Takes the place of the C library's, because no permission keeps root from deleting a file.
+extern "C" __attribute__((visibility("default"))) int unlink(const char* path) noexcept {
+    const std::string_view name = path;
+    if (g_oldFilesAreUndeletable && (name.ends_with("/action") || name.ends_with("/default"))) {
+        errno = EACCES;
+        return -1;
+    }
+    return unlinkat(AT_FDCWD, path, 0);
+}
+
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
+
+constexpr int kLessThanARecord = kRecordSize / 2;
+
+/// A link to itself is there, does not open, and would give way to a rename.
+void MakeUnreadable(const WCHAR* name) {
+    const std::filesystem::path file = host::HostPath(ActionPath(name));
+    std::filesystem::create_symlink(file.filename(), file);
+}
+
+bool IsUnreadable(const WCHAR* name) {
+    return std::filesystem::is_symlink(host::HostPath(ActionPath(name)));
+}
+
+void MakeReadable(const WCHAR* name, const std::string& bytes) {
+    std::filesystem::remove(host::HostPath(ActionPath(name)));
+    WriteFile(ActionPath(name), bytes);
+}
+
+/// Runs the work in a child process, which is killed when a file reaches this size.
+template <class Work>
+void ExpectKilledWhileWriting(int size, Work work) {
+    const auto child = [&] {
+        const FullDisk disk(size);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        work();
+    };
+    EXPECT_EXIT(child(), testing::KilledBySignal(SIGKILL), "");
+}
+
+void WriteNewFiles() {
+    WriteFile(ActionPath(_T("action_ex")), Record(1, 11) + Record(2, 22));
+    WriteFile(ActionPath(_T("default_ex")), Record(0, 5));
+}
+
+void ExpectNewFilesUnchanged() {
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 11 11 11 11", "2: 22 22 22 22"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 5 5 5 5"));
+}
+
+void WriteOldFiles() {
+    WriteFile(ActionPath(_T("action")), OldRecord(1, 10));
+    WriteFile(ActionPath(_T("default")), OldRecord(0, 4));
+}
+
+TEST(FullDisk, ASaveFailsWholeAndTheNextOneWritesItsChange) {
+    WriteNewFiles();
+    StartAlarmPlugin();
+    {
+        const FullDisk disk(kLessThanARecord);
+        _tagAlarmAction update = Action(2, 4, 8);
+        EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
+        EXPECT_EQ(PA_UpdateAction(&update), 1);
+        EXPECT_EQ(SetDefaultAction(Action(0, 2, 9)), 1);
+    }
+    ExpectNewFilesUnchanged();
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+
+    ASSERT_EQ(PA_ReloadAlarmAction(), 0);
+    EXPECT_EQ(DefaultAction(2).Slot.SlotValue, 9);
+    EXPECT_EQ(SetDevAction(Action(1, 200, 6)), 0);
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 6 7 11 6", "2: 8 22 8 22"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 9 9 5 5"));
+}
+
+TEST(FullDisk, TheOldFilesStayUntilALaterSaveSucceeds) {
+    StartAlarmPlugin();
+    WriteOldFiles();
+    {
+        const FullDisk disk(kLessThanARecord);
+        EXPECT_EQ(PA_Initialize(), 0);
+        EXPECT_EQ(DefaultAction(2).Slot.SlotValue, 4);
+        EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
+        EXPECT_EQ(PA_ReloadAlarmAction(), 0) << "which must not convert over the edit";
+    }
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action", "default"));
+
+    EXPECT_EQ(SetDefaultAction(Action(0, 4, 8)), 0);
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 10 0"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 8 4 8 0"));
+}
+
+TEST(Crash, InASaveLeavesTheFilesAsTheyWere) {
+    WriteNewFiles();
+    StartAlarmPlugin();
+    ExpectKilledWhileWriting(kRecordSize + 1, [] { SetDevAction(Action(1, 2, 7)); });
+    ExpectKilledWhileWriting(kLessThanARecord, [] { SetDefaultAction(Action(0, 2, 7)); });
+    ExpectNewFilesUnchanged();
+
+    EXPECT_EQ(SetDevAction(Action(1, 2, 8)), 0);
+    EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+}
+
+TEST(Crash, InAConversionLetsTheNextRunFinishIt) {
+    StartAlarmPlugin();
+    WriteNewFiles();
+    WriteOldFiles();
+    ExpectKilledWhileWriting(kRecordSize + 1, PA_Initialize);
+    ExpectNewFilesUnchanged();
+
+    StartAlarmPlugin();
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 10 10 10 11", "2: 22 22 22 22"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 4 4 4 5"));
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+}
+
+TEST(UnreadableFile, IsNotReplacedAndLaterSuppliesWhatWasNotEdited) {
+    MakeFolder(kActionFolder);
+    MakeUnreadable(_T("action_ex"));
+    MakeUnreadable(_T("default_ex"));
+    WriteFile(ActionPath(_T("action")), OldRecord(2, 20));
+    StartAlarmPlugin();
+
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
+    EXPECT_EQ(SetDefaultAction(Action(0, 4, 8)), 1);
+    EXPECT_TRUE(IsUnreadable(_T("action_ex")));
+    EXPECT_TRUE(IsUnreadable(_T("default_ex")));
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action", "action_ex", "default_ex"));
+
+    MakeReadable(_T("action_ex"), Record(1, 11) + Record(2, 22) + Record(3, 33));
+    MakeReadable(_T("default_ex"), Record(0, 5));
+    EXPECT_EQ(SetDevAction(Action(1, 4, 9)), 0);
+    EXPECT_THAT(Digest(_T("action_ex")),
+                ElementsAre("1: 9 7 9 11", "2: 20 20 20 22", "3: 33 33 33 33"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 8 5 8 5"));
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+}
+
+TEST(UnreadableFile, OfTheOlderFormStays) {
+    WriteFile(ActionPath(_T("default")), OldRecord(0, 4).substr(1));
+    MakeUnreadable(_T("action"));
+    StartAlarmPlugin();
+
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
+    EXPECT_EQ(SetDefaultAction(Action(0, 2, 7)), 0);
+    EXPECT_THAT(ActionFiles(), IsSupersetOf({"action", "default"}));
+}
+
+TEST(UndeletableOldFile, DoesNotUndoLaterEditsUnlessItsContentIsNew) {
+    g_oldFilesAreUndeletable = true;
+    WriteOldFiles();
+    StartAlarmPlugin();
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
+    EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
+    ASSERT_THAT(ActionFiles(), IsSupersetOf({"action", "default"}));
+
+    PA_ReloadAlarmAction();
+    StartAlarmPlugin();
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 10 0"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 8 8 4 0"));
+
+    g_oldFilesAreUndeletable = false;
+    WriteFile(ActionPath(_T("default")), OldRecord(0, 3));
+    StartAlarmPlugin();
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 10 0"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 3 3 3 0"));
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+}
+
+TEST(UndeletableOldFile, MakesASaveFailWhileItCannotBeMarkedEither) {
+    g_oldFilesAreUndeletable = true;
+    WriteOldFiles();
+    MakeFolder(ActionPath(_T("action.converted")));
+    StartAlarmPlugin();
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
+
+    g_oldFilesAreUndeletable = false;
+    EXPECT_EQ(SetDevAction(Action(1, 4, 8)), 0);
+    StartAlarmPlugin();
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 8 7 8 0"));
+}
+
+}  // namespace
