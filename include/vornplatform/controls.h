@@ -2,6 +2,7 @@
 /// The host makes them; see host.h.
 #pragma once
 
+#include <vornplatform/geometry.h>
 #include <vornplatform/object.h>
 
 inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
@@ -25,6 +26,9 @@ inline constexpr LRESULT LB_ERR = -1;
 
 /// Answers 0 for a null window and for a message that the window does not know.
 VORNPLATFORM_API LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+/// The window's size, from the origin. A control has none.
+VORNPLATFORM_API BOOL GetClientRect(HWND window, RECT* rect);
 
 /// Owns the window that the host has made for it.
 class VORNPLATFORM_API CWnd : public CObject {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <vornplatform/vornplatform.h>
@@ -48,5 +50,45 @@ VORNPLATFORM_API std::vector<ListItem> ListItems(const CWnd& box);
 VORNPLATFORM_API int SelectedItem(const CComboBox& box);
 
 VORNPLATFORM_API CString EditText(const CEdit& edit);
+
+/// Gives `pane` a plain window with a client area of this size, which it owns.
+VORNPLATFORM_API void CreatePane(CWnd& pane, int width, int height);
+
+/// One call of DrawTextW, with the state that the device context had.
+struct DrawnText {
+    CString Text;
+    RECT Rect;
+    UINT Flags;
+    LOGFONTW Font;
+    COLORREF Color;
+    int BackgroundMode;
+};
+
+/// A device context and its pixels. For one thread at a time.
+class VORNPLATFORM_API Canvas {
+public:
+    /// Throws std::length_error unless it has from one to 16 million pixels.
+    Canvas(int width, int height, COLORREF background);
+    ~Canvas();
+
+    HDC Dc() const { return m_dc.get(); }
+
+    /// CLR_INVALID outside the canvas.
+    COLORREF Pixel(int x, int y) const;
+    const std::vector<DrawnText>& Texts() const;
+
+    /// Writes the pixels as a BMP file of 24 bits.
+    bool Save(const WCHAR* path) const;
+
+private:
+    std::unique_ptr<DeviceContextObject> m_dc;
+};
+
+/// A pixel of an image in a list; none where it is masked out or lies outside.
+VORNPLATFORM_API std::optional<COLORREF> ImagePixel(const CImageList& list, int index, int x,
+                                                    int y);
+
+/// The brushes, pens, fonts and bitmaps that have been made and not deleted.
+VORNPLATFORM_API int DrawingObjectCount();
 
 }  // namespace host

@@ -8,8 +8,11 @@
 #include <vornplatform/code_pages.h>
 #include <vornplatform/controls.h>
 #include <vornplatform/debug_output.h>
+#include <vornplatform/drawing.h>
 #include <vornplatform/file_class.h>
 #include <vornplatform/files.h>
+#include <vornplatform/geometry.h>
+#include <vornplatform/images.h>
 #include <vornplatform/ini_files.h>
 #include <vornplatform/last_error.h>
 #include <vornplatform/modules.h>

@@ -116,8 +116,20 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return window != nullptr ? window->HandleMessage(message, wParam, lParam) : 0;
 }
 
+BOOL GetClientRect(HWND window, RECT* rect) {
+    if (window == nullptr || rect == nullptr)
+        return FALSE;
+    *rect = window->ClientRect;
+    return TRUE;
+}
+
 CWnd::~CWnd() {
     delete m_hWnd;
+}
+
+void host::CreatePane(CWnd& pane, int width, int height) {
+    Create<WindowObject>(pane);
+    pane.m_hWnd->ClientRect = {0, 0, width, height};
 }
 
 void host::CreateControl(CComboBox& box) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vornplatform/types.h>
+#include <vornplatform/geometry.h>
 
 /// What an HWND points at.
 struct WindowObject {
@@ -10,4 +10,6 @@ struct WindowObject {
     virtual LRESULT HandleMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {
         return 0;
     }
+
+    RECT ClientRect{};
 };
