@@ -18,6 +18,7 @@
 #include <vorndu/client_folders.h>
 #include <vorndu/control_helpers.h>
 #include <vorndu/device.h>
+#include <vorndu/device_images.h>
 #include <vorndu/device_manager.h>
 #include <vorndu/device_records.h>
 #include <vorndu/device_selectors.h>
@@ -40,11 +41,13 @@
 #include <vorndu/map_records.h>
 #include <vorndu/measurement_texts.h>
 #include <vorndu/my_map.h>
+#include <vorndu/panes.h>
 #include <vorndu/privileges.h>
 #include <vorndu/status_texts.h>
 #include <vorndu/system_name.h>
 #include <vorndu/text_lists.h>
 #include <vorndu/tooltip.h>
+#include <vorndu/ui_colors.h>
 #include <vorndu/vehicle.h>
 #include <vorndu/vehicle_manager.h>
 #include <vorndu/vehicle_records.h>

@@ -2,6 +2,7 @@
 // the reverse order when it unloads, so an object may use those above it, and only those, in its
 // constructor and destructor.
 
+#include "fleet/images/device_images.h"
 #include "fleet/managers/device_manager.h"
 #include "fleet/managers/vehicle_manager.h"
 #include "fleet/model/address_holder.h"
@@ -19,7 +20,9 @@
 #include "settings/client/language_manager.h"
 #include "settings/client/layout_manager.h"
 #include "settings/store/config_store.h"
+#include "settings/theme/global_font.h"
 #include "settings/theme/path_manager.h"
+#include "settings/theme/ui_manager.h"
 #include "settings/user/alarm_shield.h"
 #include "settings/user/app_info.h"
 #include "settings/user/privilege_manager.h"
@@ -36,7 +39,7 @@ CVersionsMgr g_versions;
 CGPSAddreeParseManager g_addressParseManager;
 CVMgrDeviceUserAlarmShield g_alarmShield;
 CUserPrivilegeManger g_privileges;
-// Here: CUIManager.
+CUIManager g_colorScheme;
 CLayoutMgr g_layout;
 CVMgrMyMapInfomation g_myMap;
 CGpsConvert g_gpsConvert;
@@ -47,7 +50,7 @@ CConfigSystemName g_systemName;
 CMgrLineInfo g_lineManager(&g_linePlugin);
 CFactoryDevice g_deviceFactory;
 CFactoryVehicle g_vehicleFactory;
-// Here: CMgrDevImage.
+CMgrDevImage g_deviceImages;
 CPluginHttpEntity g_linePlugin(g_lineManager);
 CPathManager g_themePaths;
-// Here: CGlobalFont.
+CGlobalFont g_titleFont;

@@ -1,0 +1,108 @@
+#include "settings/theme/ui_manager.h"
+
+#include <algorithm>
+
+#include "foundation/folders.h"
+#include "foundation/ini_access.h"
+#include "foundation/split_string.h"
+#include "settings/client/feature_bits.h"
+#include "settings/client/language_manager.h"
+#include "settings/store/config_store.h"
+#include "settings/theme/color_table.h"
+
+namespace {
+
+constexpr WCHAR kColorSection[] = _T("COLOR");
+constexpr int kBlueStyle = 2;
+constexpr int kDefaultVideoInterval = 8;
+
+CString ColorText(COLORREF color) {
+    return Formatted(_T("%d,%d,%d"), GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+COLORREF ParseColor(const CString& text) {
+    std::vector<WideString> components;
+    SplitStringW(text, _T(','), components);
+    components.resize(3);
+    return RGB(_wtoi(components[0].c_str()), _wtoi(components[1].c_str()),
+               _wtoi(components[2].c_str()));
+}
+
+/// The id that a short id stands for; any other id is itself.
+int FullId(int id) {
+    for (const ColorDefinition& color : kColorTable) {
+        if (std::count(std::begin(color.ShortIds), std::end(color.ShortIds), id) > 0)
+            return color.Id;
+    }
+    return id;
+}
+
+}  // namespace
+
+void CUIManager::Initialize(const WCHAR* folder) {
+    if (folder == nullptr)
+        return;
+    m_folder = folder;
+    m_nSizeVideoInterval =
+        ReadProfileInt(_T("SIZE"), _T("m_nSizeVideoInterval"), kDefaultVideoInterval, ColorFile());
+    LoadColorSet(g_config.ReadIniInt(INI_KEY_UI_STYLE) == kBlueStyle);
+    ApplyFeatureColors();
+}
+
+COLORREF CUIManager::GetUIColor(int id) const {
+    const int fullId = IsColorId(id) ? id : FullId(id);
+    return IsColorId(fullId) ? m_colors[fullId - kFirstId] : 0;
+}
+
+void CUIManager::SetUIColor(int id, COLORREF color) {
+    if (IsColorId(id))
+        m_colors[id - kFirstId] = color;
+}
+
+void CUIManager::SavaUIColorToFile(const WCHAR* file) const {
+    if (file == nullptr)
+        return;
+    for (const ColorDefinition& color : kColorTable)
+        WritePrivateProfileStringW(kColorSection, color.Key, ColorText(GetUIColor(color.Id)), file);
+}
+
+void CUIManager::InitUICombx(CComboBox& box) const {
+    const CString file = CString(GetModuleDir()) + _T("UIStyle.ini");
+    const CString nameKey = Formatted(_T("NAME%d"), g_languages.GetCurrentLangType() + 1);
+    const int count = ReadProfileInt(_T("CONFIG"), _T("UI_COUNT"), 1, file);
+    for (int style = 0; style < count; ++style) {
+        const CString section = Formatted(_T("STYLE%d"), style + 1);
+        const CString name = ReadProfileText(section, nameKey, _T(""), file, MAX_PATH);
+        const LRESULT index =
+            SendMessageW(box.m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
+        SendMessageW(box.m_hWnd, CB_SETITEMDATA, index, index + 1);
+    }
+}
+
+void CUIManager::LoadColorSet(bool isBlue) {
+    const CString file = ColorFile();
+    for (const ColorDefinition& color : kColorTable) {
+        if (const auto& fallback = isBlue ? color.BlueDefault : color.GreyDefault) {
+            const CString text =
+                ReadProfileText(kColorSection, color.Key, ColorText(*fallback), file);
+            SetUIColor(color.Id, ParseColor(text));
+        }
+    }
+}
+
+void CUIManager::ApplyFeatureColors() {
+    if (g_versions.IsVersionBit18() && g_versions.IsSubVersionBit0()) {
+        SetSliderColors(0x8A8A8A, 0xFFFFFF, 0x2A75E1);
+    } else if (g_versions.IsVersionBit18()) {
+        SetSliderColors(0xCD914F, 0xFFFFFF, 0xBB7528);
+    } else if (g_versions.IsVersionBit12()) {
+        SetSliderColors(0xD15A6F, 0x6B5C59, 0x00FAFF);
+        SetUIColor(UI_COLOR_REC_SEARCH, 0xF0F0F0);
+    }
+}
+
+void CUIManager::SetSliderColors(COLORREF first, COLORREF second, COLORREF third) {
+    SetUIColor(UI_COLOR_PLAYBACK_SILDER_CTRL_0, first);
+    SetUIColor(UI_COLOR_PLAYBACK_SILDER_CTRL_1, second);
+    SetUIColor(UI_COLOR_PLAYBACK_SILDER_CTRL_2, third);
+}
