@@ -4,12 +4,13 @@
 
 #include <vorndu/gps.h>
 
-#include "fleet/model/text_ids.h"
 #include "foundation/bad_input.h"
 #include "foundation/language.h"
 #include "geo/address_parse_manager.h"
 
 namespace {
+
+enum TextId { kTextNoPosition = 20085 };
 
 constexpr int kParseIdle = 0;
 constexpr int kFailuresThatClearTheAddress = 3;

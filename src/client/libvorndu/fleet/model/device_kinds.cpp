@@ -1,8 +1,13 @@
 #include "fleet/model/device_kinds.h"
 
 #include "fleet/model/stored_names.h"
-#include "fleet/model/text_ids.h"
 #include "settings/user/app_info.h"
+
+namespace {
+
+enum TextId { kTextUnnamedChannel = 39600 };
+
+}  // namespace
 
 IMPLEMENT_DYNAMIC(CDevMDVR, CObject)
 

@@ -7,7 +7,6 @@
 
 #include "fleet/managers/vehicle_manager.h"
 #include "fleet/model/device.h"
-#include "fleet/model/text_ids.h"
 #include "foundation/language.h"
 #include "settings/user/app_info.h"
 #include "settings/user/server_version.h"
@@ -82,10 +81,9 @@ CString CDevBase::GetIOName(int index) const {
 
 CString CDevBase::GetGPSAddress() const {
     const _tagGPSVehicleGps& gps = GetVehiRunning()->Gps;
-    if (IsValidLastGPS(gps))
-        return LoadText(kTextNoPosition);
     const CString address = GetStoredAddress();
-    return address.IsEmpty() ? FormatGPSToStr(gps) : address;
+    // The text of a last known position is "no position".
+    return address.IsEmpty() || IsValidLastGPS(gps) ? FormatGPSToStr(gps) : address;
 }
 
 CString CDevBase::GetTipStateText() const {

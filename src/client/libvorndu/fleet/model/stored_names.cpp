@@ -17,11 +17,11 @@ std::int64_t NumberOf(int index) {
 CString NameOrNumbered(std::string_view stored, int textId, int index) {
     if (!stored.empty())
         return ServerText(stored);
-    return Formatted(_T("%s%d"), LoadText(textId), NumberOf(index));
+    return Formatted(_T("%s%lld"), LoadText(textId), NumberOf(index));
 }
 
 CString IONameOrNumbered(std::string_view stored, int index) {
     if (!stored.empty())
         return ServerText(stored);
-    return Formatted(_T("IO_ %d"), NumberOf(index));
+    return Formatted(_T("IO_ %lld"), NumberOf(index));
 }
