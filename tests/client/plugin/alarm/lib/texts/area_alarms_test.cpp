@@ -1,0 +1,70 @@
+#include <climits>
+
+#include "alarm_texts_fixture.h"
+
+namespace test {
+namespace {
+
+TEST_F(AlarmTexts, AnAreaIsAMapObjectOrElseARegionOrElseANumber) {
+    AddMapObject(5, 2, "Depot");
+    AddMapObject(6, 4, "Route");
+    AddRegion(5, u"Hidden");
+    AddRegion(7, u"North");
+    AddRegion(8, std::u16string(128, u'r'));
+    const auto area = [](int id) { return Show({.Type = 200, .Param2 = id}).Detail; };
+    EXPECT_EQ(area(5), "<84152>(Depot),<84120>(<84125>)");
+    EXPECT_EQ(area(6), "<84153>(Route),<84120>(<69110>)");
+    EXPECT_EQ(area(7), "<84152>(North),<84120>(<84155>)");
+    EXPECT_EQ(area(8), "<84152>(" + std::string(128, 'r') + "),<84120>(<84155>)");
+    EXPECT_EQ(area(-9), "<84121>(-9),<84120>(<84123>)");
+    EXPECT_EQ(Show({.Type = 308, .Param2 = 7}).Detail, "<84152>(North),<84120>(<84155>), <84139>");
+}
+
+TEST_F(AlarmTexts, EachAreaAlarmHasItsNameAndItsFormOfDetail) {
+    AddMapObject(5, 2, "Depot");
+    const std::string area = "<84152>(Depot),<84120>(<84125>)";
+    const std::string speeds = ", <32101>(80km/h), <32100>(85km/h)";
+    const std::string counts = "<84122>(2),<20001>(5)<64008>";
+    const struct {
+        int Type;
+        int Param3;
+        std::string Name;
+        std::string Detail;
+    } cases[] = {
+        {200, 0, "<84100>", area},
+        {211, 0, "<84111>", area + ",<84130>(<84131>)"},
+        {211, 5, "<84111>", area},
+        {212, 1, "<84112>", area + ",<84130>(<84132>)"},
+        {213, 0, "<84113>", counts},
+        {213, 1, "<84133>", counts},
+        {213, 9, "", counts},
+        {300, 80, "<31148>", area + speeds},
+        {301, 80, "<31149>", area + speeds},
+        {302, 0, "<31150>", area + ", <84130>(<84131>)"},
+        {302, 7, "<31150>", ""},
+        {303, 1, "<31151>", area + ", <84130>(<84132>)"},
+        {304, 0, "<31152>", kKept},
+        {305, 0, "<31153>", kKept},
+        {306, 0, "<31154>", kKept},
+        {307, 0, "<31155>", kKept},
+        {308, 0, "<31164>", "<84152>(Depot),<84120>(<84156>), <84139>"},
+        {308, 1, "<31164>", "<84152>(Depot),<84120>(<84156>), <84140>"},
+        {308, 2, "<31164>", ""},
+        {309, 80, "<31162>", area + speeds},
+        {310, 80, "<31163>", area + speeds},
+        {311, 80, "<31165>", "<32102>(<32105>)" + speeds},
+    };
+    for (const auto& [type, param3, name, detail] : cases) {
+        const Alarm alarm{
+            .Type = type, .Param1 = 2, .Param2 = 5, .Param3 = param3, .SpeedFuel = 0x4000 | 857};
+        ExpectStartAndEnd(alarm, type + 50, name, detail);
+    }
+}
+
+TEST_F(AlarmTexts, ARoadKindWithoutATextIsEmpty) {
+    EXPECT_EQ(Show({.Type = 311, .Param1 = INT_MAX}).Detail,
+              "<32102>(), <32101>(0km/h), <32100>(0km/h)");
+}
+
+}  // namespace
+}  // namespace test
