@@ -52,8 +52,6 @@ constexpr int kMapImages[] = {3, 1, 0, 2, 10, 9, 11};
 constexpr int kIconTypesInList = 13;
 constexpr int kIconTypesInUse = 10;
 
-constexpr int kLongestStopSeconds = 180;
-
 /// White, which has the same bytes as a COLORREF and as a pixel of a bitmap.
 constexpr COLORREF kMaskColor = RGB(255, 255, 255);
 
@@ -72,11 +70,9 @@ DevState StateOf(const CVehicleBase& vehicle) {
         return DEVSTATE_NO_POSITION;
     if (IsAlarmStatus(gps, vehicle.GetMainDev()) || vehicle.GetIOStatusAlarm() != 0)
         return DEVSTATE_ALARM;
-    if ((gps.Status1 & GPS_STATUS_STOPPED) == 0)
-        return DEVSTATE_ONLINE;
-    if ((gps.Status1 & GPS_STATUS_ACC_ON) == 0)
+    if (IsStoppedWithAccOff(gps))
         return DEVSTATE_STOP_ACC_OFF;
-    return gps.ParkTime > kLongestStopSeconds ? DEVSTATE_PARK_ACC_ON : DEVSTATE_ONLINE;
+    return IsParkedWithAccOn(gps) ? DEVSTATE_PARK_ACC_ON : DEVSTATE_ONLINE;
 }
 
 bool KeepsPictureWithoutPosition() {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include <vorndu/gps.h>
+#include <vorndu/measurement_texts.h>
 
 #include "fleet/model/vehicle.h"
 #include "fleet/texts/status_walk.h"
@@ -122,8 +123,7 @@ CString CVehicleBase::GetVehiTimeText() const {
     const _tagGPSTime time = GetVehiTime();
     if (!HasDate(time))
         return {};
-    return Formatted(_T("%04d-%02d-%02d %02d:%02d:%02d"), time.Year(), time.Month(), time.Day(),
-                     time.Hour(), time.Minute(), time.Second());
+    return FormatGpsTimeEx(Vonvert2SystemTime(time));
 }
 
 bool CVehicleBase::IsVehiTimeValid() const {

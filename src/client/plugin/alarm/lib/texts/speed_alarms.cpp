@@ -3,6 +3,7 @@
 #include <vorndu/vorndu.h>
 
 #include "foundation/bad_input.h"
+#include "foundation/display_units.h"
 #include "texts/alarm_rows.h"
 
 namespace {
@@ -29,32 +30,24 @@ constexpr FenceRow kFenceRows[] = {
     {33, 31033, FenceKind::Marker}, {34, 31034, FenceKind::Marker},
 };
 
-struct SpeedUnit {
-    double KilometresPerHour;
-    const WCHAR* Symbol;
-
-    /// A record's speed in this unit. It passes through single precision, which decides how a half
-    /// is rounded: 123.45 km/h shows as 123.4.
-    double Convert(int steps, float stepsPerKilometre) const {
-        return static_cast<float>(steps) / stepsPerKilometre / KilometresPerHour;
-    }
-};
-
-/// By the value of the setting.
-constexpr SpeedUnit kSpeedUnits[] = {{1, _T("km/h")}, {1.6093, _T("mp/h")}, {1.852, _T("kn")}};
+/// A record's speed in the unit. It passes through single precision, which decides how a half is
+/// rounded: 123.45 km/h shows as 123.4.
+double SpeedIn(const DisplayUnit& unit, int steps, float stepsPerKilometre) {
+    return static_cast<float>(steps) / stepsPerKilometre / unit.Kilometres;
+}
 
 /// Null when the setting names no unit; then no speed is shown.
-const SpeedUnit* ChosenSpeedUnit() {
+const DisplayUnit* ChosenSpeedUnit() {
     const int setting = COMMONINI_ReadIniInt(INI_KEY_SPEED_UNIT);
-    return IsIndexOf(kSpeedUnits, setting) ? &kSpeedUnits[setting] : nullptr;
+    return IsIndexOf(kDisplayUnits, setting) ? &kDisplayUnits[setting] : nullptr;
 }
 
 CString OverspeedDetail(const _tagAlarmInfo& alarm) {
-    const SpeedUnit* unit = ChosenSpeedUnit();
+    const DisplayUnit* unit = ChosenSpeedUnit();
     if (unit == nullptr)
         return {};
-    return Formatted(_T("%s:%0.1f %s"), LoadText(kTextSpeed), unit->Convert(alarm.Param1, 100),
-                     unit->Symbol);
+    return Formatted(_T("%s:%0.1f %s"), LoadText(kTextSpeed), SpeedIn(*unit, alarm.Param1, 100),
+                     unit->SpeedWord);
 }
 
 CString FenceMarkerDetail(const _tagAlarmInfo& alarm) {
@@ -63,13 +56,13 @@ CString FenceMarkerDetail(const _tagAlarmInfo& alarm) {
 }
 
 CString FenceSpeedDetail(const _tagAlarmInfo& alarm) {
-    const SpeedUnit* unit = ChosenSpeedUnit();
+    const DisplayUnit* unit = ChosenSpeedUnit();
     if (unit == nullptr)
         return {};
 
     const auto speed = [unit](int label, int tenths) {
-        return Formatted(_T("%s:%0.2f %s"), LoadText(label), unit->Convert(tenths, 10),
-                         unit->Symbol);
+        return Formatted(_T("%s:%0.2f %s"), LoadText(label), SpeedIn(*unit, tenths, 10),
+                         unit->SpeedWord);
     };
     return Formatted(
         _T("%s%s %s, %s, %s"), LoadText(kTextMarker), COMMONMYMAP_GetMarkerName(alarm.Param1),
