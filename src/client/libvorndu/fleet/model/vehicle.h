@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <vorndu/device_images.h>
 #include <vorndu/gps_records.h>
 #include <vorndu/vehicle_records.h>
 
@@ -299,7 +300,7 @@ private:
     CGpsSource m_gpsSource;
     _tagGPSVehicleGps m_heldGps{};
     int m_alarm = 0;
-    int m_displayState = 2;
+    int m_displayState = DEVSTATE_ONLINE;
     int m_ioStatusAlarm = 0;
     CString m_eleDeclaration;
     CString m_driverName;
