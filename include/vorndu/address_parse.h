@@ -15,9 +15,9 @@ using GPSAddressParseCB = void(CALLBACK*)(int result, const WCHAR* address, cons
 /// Opens the geocoder for the map type. Answers 0 when it is open already or does not open.
 VORNDU_API int COMMONADDRPARSE_Init();
 
-/// Closes the geocoder; 0 when none was open. It waits for a callback that is running, so do not
-/// hold a lock that a callback takes. Whether waiting requests are answered first is up to the map
-/// library; the stand-in answers them as not found.
+/// Closes the geocoder; 0 when none was open. It waits for a callback that is running, so call it
+/// neither from a callback nor under a lock that a callback takes. Whether waiting requests are
+/// answered first is up to the map library; the stand-in answers them as not found.
 VORNDU_API int COMMONADDRPARSE_Free();
 
 VORNDU_API int COMMONADDRPARSE_IsInit();
