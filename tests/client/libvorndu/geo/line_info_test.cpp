@@ -71,10 +71,11 @@ TEST(LineInfo, PointsAreHandedOutInTheOrderAdded) {
     LIBCOMMON_Release(names);
 }
 
-// In 32 bits this fails if workers that have ended keep their stacks.
-TEST(LineInfo, EachOfThousandsOfLinesGetsItsWorker) {
+// More lines than a 32-bit address space has room for stacks, should ended workers keep theirs.
+TEST(LineInfo, EachOfManyLinesGetsItsWorker) {
     host::SetDebugListener([](const WCHAR* text) { ADD_FAILURE() << CString(text); });
-    for (int i = 0; i < 2000; ++i) {
+    constexpr int kLines = sizeof(void*) == 4 ? 5000 : 500;
+    for (int i = 0; i < kLines; ++i) {
         const _tagQXLineBaseInfo info = Line("Line", std::to_string(i));
         ASSERT_EQ(COMMONLINEINFO_AddLineBase(&info), 1);
     }
