@@ -30,6 +30,7 @@ protected:
     CObject() = default;
 };
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a class's name.
 #define RUNTIME_CLASS(name) const_cast<CRuntimeClass*>(&name::class##name)
 
 /// In the body of a class that derives from CObject.
