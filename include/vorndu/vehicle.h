@@ -3,9 +3,9 @@
 /// Every export takes the vehicle's handle first. With a handle of 0 it changes nothing, leaves its
 /// outputs as they are and answers 0, null, an empty text or an all-zero record.
 ///
-/// A vehicle guards its list of devices and its address, so an address may arrive at any time. The
-/// rest is for one thread at a time. A pointer that is answered points into the vehicle or into one
-/// of its devices, and lives as long as that does.
+/// Each call holds the vehicle's lock for what it reads or stores. That does not cover the devices
+/// and pointers that it answers, nor VEHI_STR_ONLINE_EX: they are for the thread that updates the
+/// fleet. A pointer points into the vehicle or one of its devices, and lives as long as that does.
 #pragma once
 
 #include <vorndu/api.h>

@@ -4,8 +4,8 @@
 /// that it no longer lists, and replaces every device. Arrays of vehicles are in the byte order of
 /// their IDNOs.
 ///
-/// Any thread may update and find. The searches, filters and counts also read what the vehicles
-/// hold, so they belong on the thread that changes the vehicles.
+/// Any thread may call. A call that comes during an update waits for it, but a handle that was
+/// answered is not safe from an update on another thread.
 #pragma once
 
 #include <vorndu/api.h>
@@ -14,18 +14,19 @@
 /// Makes the fleet that of the two arrays, whose objects stay the caller's; they may also be the
 /// manager's own. Vehicles are told apart by IDNO and groups by id: null handles and repeats are
 /// skipped. A vehicle that the manager already holds keeps its handle, and takes the record, the
-/// held sample, copies of the devices and, if it is newer, the running state.
+/// held sample, copies of the devices and, if it is newer, the running state. A null array with a
+/// count above 0 changes nothing.
 VORNDU_API void COMMONMGRVEHI_UpdateVehiInfo(long* vehicles, int vehicleCount, long* groups,
                                              int groupCount);
 
 // Finds. They answer 0 when nothing fits, and compare texts exactly. Ids and IDNOs are those of the
-// last update; where vehicles share one, the first vehicle in IDNO order is found.
+// last update; where several vehicles share an id or a device, one of them is found.
 
 /// These two find a vehicle.
 VORNDU_API long COMMONMGRVEHI_FindDvsDeviceByID(int vehicleId);
 VORNDU_API long COMMONMGRVEHI_FindDvsDeviceByIDNO(const char* vehicleIdno);
 
-/// The vehicle that holds the device.
+/// The vehicle that holds the device. The IDNO may be a report's field: at most 32 bytes are read.
 VORNDU_API long COMMONMGRVEHI_FindVehicleFromDev(const char* deviceIdno);
 VORNDU_API long COMMONMGRVEHI_FindVechicleFromDevID(const int& deviceId);
 

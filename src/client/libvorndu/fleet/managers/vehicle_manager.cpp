@@ -12,12 +12,6 @@ std::unique_ptr<CVehicleBase> CloneVehicle(const CVehicleBase& source) {
     return vehicle;
 }
 
-template <class Index>
-void ResetIndex(Index& index, std::size_t expectedSize) {
-    index.clear();
-    index.reserve(expectedSize);
-}
-
 }  // namespace
 
 void CVehicleBaseMgr::UpdateVehiInfo(const SourceVehicles& vehicles, const SourceGroups& groups) {
@@ -50,9 +44,9 @@ void CVehicleBaseMgr::MergeVehicles(const SourceVehicles& sources) {
     // The indexes are built anew, because ids and devices may have changed in any way since the
     // last update. The lock is held throughout, so that no find sees them half built.
     const CAutoLock lock(&m_deviceIndexLock);
-    ResetIndex(m_byId, sources.size());
-    ResetIndex(m_byDeviceIdno, sources.size());
-    ResetIndex(m_byDeviceId, sources.size());
+    m_byId.clear();
+    m_byDeviceId.clear();
+    m_byDeviceIdno.Reset(sources.size());
 
     auto held = m_byIdno.begin();
     for (const auto& [idno, source] : sources) {
@@ -73,14 +67,14 @@ void CVehicleBaseMgr::MergeVehicles(const SourceVehicles& sources) {
 
 void CVehicleBaseMgr::AddDevIndex(CVehicleBase& vehicle) {
     vehicle.ForEachDevice([&](const CDevBase& device) {
-        m_byDeviceIdno.try_emplace(std::string(device.GetIDNOView()), &vehicle);
+        m_byDeviceIdno.Add(device.GetIDNOView(), vehicle);
         m_byDeviceId.try_emplace(device.GetDevID(), &vehicle);
     });
 }
 
 void CVehicleBaseMgr::RemoveDevIndex(const CVehicleBase& vehicle) {
     vehicle.ForEachDevice([&](const CDevBase& device) {
-        m_byDeviceIdno.erase(std::string(device.GetIDNOView()));
+        m_byDeviceIdno.Remove(device.GetIDNOView());
         m_byDeviceId.erase(device.GetDevID());
     });
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "fleet/managers/device_idno_index.h"
 #include "fleet/managers/fleet_queries.h"
 #include "fleet/model/group.h"
 #include "fleet/model/vehicle.h"
@@ -68,11 +69,6 @@ public:
     FleetCounts GetStaticsInfo() const;
 
 private:
-    /// Lets a view be looked up without being copied into a string.
-    struct TextHash : std::hash<std::string_view> {
-        using is_transparent = void;
-    };
-
     using OwnedVehicles = std::map<std::string, std::unique_ptr<CVehicleBase>, std::less<>>;
 
     OwnedVehicles DeleteMissingVehicle(const SourceVehicles& sources);
@@ -99,7 +95,7 @@ private:
     std::map<int, std::unique_ptr<CDevGroup>> m_groups;
 
     mutable CMutexLock m_deviceIndexLock;
-    std::unordered_map<std::string, CVehicleBase*, TextHash, std::equal_to<>> m_byDeviceIdno;
+    CDeviceIdnoIndex m_byDeviceIdno;
     std::unordered_map<int, CVehicleBase*> m_byDeviceId;
 };
 

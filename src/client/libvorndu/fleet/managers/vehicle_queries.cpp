@@ -85,7 +85,7 @@ CVehicleBase* CVehicleBaseMgr::FindDvsDeviceByIDNO(std::string_view vehicleIdno)
 
 CVehicleBase* CVehicleBaseMgr::FindVehicleFromDev(std::string_view deviceIdno) const {
     const CAutoLock lock(&m_deviceIndexLock);
-    return FindIn(m_byDeviceIdno, deviceIdno);
+    return m_byDeviceIdno.Find(deviceIdno);
 }
 
 CVehicleBase* CVehicleBaseMgr::FindVechicleFromDevID(int deviceId) const {
@@ -208,7 +208,7 @@ std::vector<_tagGPSDeviceIDNO> CVehicleBaseMgr::GetAllDev() const {
     const CAutoLock lock(&m_vehicleLock);
     std::vector<_tagGPSDeviceIDNO> numbers;
     for (const auto& [idno, vehicle] : m_byIdno) {
-        CopyText(numbers.emplace_back().IDNO, FieldText(vehicle->GetDeviceInfo()->VehiNumber),
+        CopyText(numbers.emplace_back().IDNO, vehicle->GetVehiNumber(),
                  g_appInfo.GetServerCodePage());
     }
     return numbers;

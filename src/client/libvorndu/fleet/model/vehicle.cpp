@@ -102,6 +102,11 @@ void CVehicleBase::UpdateDevInfo(const _tagGPSDEVDevInfo* update) {
     m_status.CheckCostsStatus(&m_info);
 }
 
+std::string CVehicleBase::GetVehiNumber() const {
+    const CAutoLock lock(&m_lock);
+    return std::string(FieldText(m_info.VehiNumber));
+}
+
 void CVehicleBase::SetVehiFixGPS(int value1, int value2, int value3, int value4) {
     const CAutoLock lock(&m_lock);
     m_info.FixGps1 = static_cast<std::uint8_t>(value1);

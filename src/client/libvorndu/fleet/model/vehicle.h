@@ -50,6 +50,7 @@ public:
     int GetVehiParam() const { return Load(m_info.VehiParam); }
     int GetIconType() const { return Load(m_info.IconType); }
     int GetGroup() const { return Load(m_info.GroupID); }
+    std::string GetVehiNumber() const;
     void SetGroup(int groupId) { Store(m_info.GroupID, groupId); }
     void SetProtocol(int protocol) { Store(m_info.Protocol, static_cast<std::uint8_t>(protocol)); }
     void SetVehiFixGPS(int value1, int value2, int value3, int value4);
