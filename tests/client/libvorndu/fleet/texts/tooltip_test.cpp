@@ -256,6 +256,19 @@ TEST_F(Tooltip, TheThirdLayout) {
                           Line("<70222>", "{70220}") + Line("<26018>", "{31035}, {31034}") + rest);
 }
 
+TEST_F(Tooltip, TheThirdLayoutCutsItsSecondTextInUtf8Only) {
+    m_relation.DevType = m_relation.Protocol = 2;
+    m_relation.Tip = {3, "", "", "next", 1, {}};
+    SetField(m_relation.Tip.TipText2, string(80, 'x'));
+    Register();
+    for (const bool utf8 : {false, true}) {
+        test::SetServerUtf8(utf8);
+        EXPECT_THAT(Tip(), HasSubstr(Line("<20050>", "") + Line("<20051>", "") +
+                                     Line("<20052>", string(utf8 ? 32 : 80, 'x')) +
+                                     Line("<20053>", "{20061}")));
+    }
+}
+
 TEST_F(Tooltip, OtherKindsHaveNoneUnlessTheThirdLayoutIsForced) {
     EXPECT_EQ(Tip(), "");
     m_relation.DevType = 4;
