@@ -22,7 +22,12 @@ inline BOOL IsRectEmpty(const RECT* rect) {
 
 class CRect : public RECT {
 public:
-    constexpr CRect() : RECT{} {}
-    constexpr CRect(const RECT& rect) : RECT(rect) {}
-    constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
+    constexpr CRect() : CRect(0, 0, 0, 0) {}
+    constexpr CRect(const RECT& rect) : CRect(rect.left, rect.top, rect.right, rect.bottom) {}
+    constexpr CRect(int l, int t, int r, int b) {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
 };

@@ -11,6 +11,7 @@
 #include <vornplatform/code_pages.h>
 #include <vornplatform/host.h>
 
+#include "win32/failure.h"
 #include "win32/utf8.h"
 
 namespace {
@@ -112,16 +113,11 @@ UINT Resolve(UINT codePage) {
     return codePage == CP_ACP ? SystemCodePage() : codePage;
 }
 
-int Fail(DWORD error) {
-    SetLastError(error);
-    return 0;
-}
-
 template <class To, class From>
 int Deliver(std::basic_string_view<From> text, To* destination, int capacity) {
     if (capacity > 0) {
         if (std::ssize(text) > capacity)
-            return Fail(ERROR_INSUFFICIENT_BUFFER);
+            return vornplatform::Fail(ERROR_INSUFFICIENT_BUFFER);
         std::transform(text.begin(), text.end(), destination,
                        [](From unit) { return static_cast<To>(unit); });
     }
@@ -133,7 +129,7 @@ template <class From, class To, class Conversion>
 int ConvertText(UINT codePage, const From* source, int length, To* destination, int capacity,
                 Conversion convert) {
     if (source == nullptr || length == 0 || capacity < 0 || (capacity > 0 && !destination))
-        return Fail(ERROR_INVALID_PARAMETER);
+        return vornplatform::Fail(ERROR_INVALID_PARAMETER);
     const std::basic_string_view<From> text(
         source, length < 0 ? std::char_traits<From>::length(source) + 1 : length);
 
@@ -144,7 +140,7 @@ int ConvertText(UINT codePage, const From* source, int length, To* destination, 
     codePage = Resolve(codePage);
     CodePage* const page = codePage != CP_UTF8 ? CodePage::Find(codePage) : nullptr;
     if (codePage != CP_UTF8 && page == nullptr)
-        return Fail(ERROR_INVALID_PARAMETER);
+        return vornplatform::Fail(ERROR_INVALID_PARAMETER);
     return Deliver<To, To>(convert(text, page), destination, capacity);
 }
 

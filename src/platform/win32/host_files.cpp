@@ -84,11 +84,6 @@ void CopyOwnerAndPermissions(const struct stat& original, int descriptor) {
 
 }  // namespace
 
-BOOL Fail(DWORD code) {
-    SetLastError(code);
-    return FALSE;
-}
-
 BOOL FailOn(const fs::path& path, int errorNumber) {
     std::error_code ignored;
     if (errorNumber == ENOENT && !path.empty() && fs::is_directory(FolderOf(path), ignored))

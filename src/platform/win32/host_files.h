@@ -8,14 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include <vornplatform/types.h>
+#include "win32/failure.h"
 
 namespace vornplatform {
 
-/// Sets the last error and answers FALSE.
-BOOL Fail(DWORD code);
-
-/// The same for the error number of a call on `path`.
+/// Fail, for the error number of a call on `path`.
 BOOL FailOn(const std::filesystem::path& path, int errorNumber);
 
 /// Reads until `count` bytes have come or the file ends, and answers how many came.

@@ -5,7 +5,7 @@
 
 #include <vornplatform/modules.h>
 
-#include "win32/host_files.h"
+#include "win32/failure.h"
 #include "win32/paths.h"
 #include "win32/text.h"
 #include "win32/utf8.h"

@@ -124,7 +124,7 @@ fs::path host::HostPath(const WCHAR* path) {
         return FindBeneath({}, fs::path(text).lexically_normal());
 
     const fs::path drive = EnvironmentPath("VORNDU_DRIVE_C");
-    if (drive.empty() || LowerCase(path[0]) != u'c')
+    if (drive.empty() || (text[0] != 'C' && text[0] != 'c'))
         return {};
     return FindBeneath(drive, NamesFromRoot(text.substr(2)));
 }
