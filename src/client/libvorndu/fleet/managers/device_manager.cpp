@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "fleet/model/factories.h"
+#include "fleet/model/map_lookup.h"
 
 namespace {
 
@@ -47,14 +48,12 @@ void CVMgrDevice::FreeDevInfo() {
 
 CDevBase* CVMgrDevice::FindDvsDeviceByID(int id) const {
     const CAutoLock lock(&m_lock);
-    const auto found = m_byId.find(id);
-    return found != m_byId.end() ? found->second.get() : nullptr;
+    return FindIn(m_byId, id);
 }
 
 CDevBase* CVMgrDevice::FindDvsDeviceByIDNO(std::string_view idno) const {
     const CAutoLock lock(&m_lock);
-    const auto found = m_byIdno.find(idno);
-    return found != m_byIdno.end() ? found->second : nullptr;
+    return FindIn(m_byIdno, idno);
 }
 
 std::vector<CDevBase*> CVMgrDevice::GetAllDevMap(const FleetFilter& filter) const {

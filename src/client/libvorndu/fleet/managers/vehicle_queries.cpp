@@ -2,17 +2,11 @@
 #include <set>
 
 #include "fleet/managers/vehicle_manager.h"
+#include "fleet/model/map_lookup.h"
 #include "foundation/bad_input.h"
 #include "settings/user/app_info.h"
 
 namespace {
-
-/// What the map holds for the key, as a borrowed pointer, or null.
-template <class Map, class Key>
-auto* FindIn(const Map& map, const Key& key) {
-    const auto found = map.find(key);
-    return found != map.end() ? std::to_address(found->second) : nullptr;
-}
 
 /// The parent id of a group at the top.
 constexpr int kAboveAllGroups = 0;

@@ -4,6 +4,7 @@
 
 #include <vorndu/gps.h>
 
+#include "fleet/model/map_lookup.h"
 #include "foundation/bad_input.h"
 #include "foundation/language.h"
 #include "geo/address_parse_manager.h"
@@ -18,8 +19,7 @@ constexpr int kFailuresThatClearTheAddress = 3;
 }  // namespace
 
 CAddressHolder* CAddressRegistry::Find(AddressTicket ticket) const {
-    const auto found = m_holders.find(ticket);
-    return found != m_holders.end() ? found->second : nullptr;
+    return FindIn(m_holders, ticket);
 }
 
 CAddressHolder::~CAddressHolder() {
