@@ -98,7 +98,7 @@ void OnReport(const _GPSVehicleState& report) {
     COMMONVEHICLE_ParseCurGPS(vehicle);
 
     // A window would not wait, but show the address at its next refresh.
-    while (COMMONVEHICLE_GetDevInt(vehicle, VEHI_INT_PARSE_ADDRESS_STATE) != 0)
+    while (COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_PARSE_ADDRESS_STATE) != 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -108,19 +108,19 @@ void PrintVehicle(long vehicle) {
                                             _T("no position"), _T("stopped"), _T("parked"),
                                             _T("input active")};
     const long group =
-        COMMONMGRVEHI_FindDvsGroupByID(COMMONVEHICLE_GetDevInt(vehicle, VEHI_INT_GROUP));
+        COMMONMGRVEHI_FindDvsGroupByID(COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_GROUP));
     const int state = COMMONDEVIMG_GetDevCurState(vehicle);
-    Print(_T("%s (%s): %s"), COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_NAME),
+    Print(_T("%s (%s): %s"), COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_NAME),
           COMMONGROUP_GetGroupName(group), kStateNames[state]);
     if (state == DEVSTATE_OFFLINE)
         return;
 
     const _tagGPSVehicleGps& gps = COMMONVEHICLE_GetVehiRunning(vehicle)->Gps;
     Print(_T("  %s at %s"), FormatGpsSpeedAndDirection(gps),
-          COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_GPS_ADDRESS));
+          COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_GPS_ADDRESS));
 
     CString normal, alarm, extra;
-    COMMON_FormatStatus2String(gps, COMMONVEHICLE_GetDevInfo(vehicle, VEHI_DEV_MAIN), normal, alarm,
+    COMMON_FormatStatus2String(gps, COMMONVEHICLE_GetDevInfo(vehicle, VEHIDEV_MAIN), normal, alarm,
                                extra, /*withTemperature=*/TRUE);
     Print(_T("  %s"), normal);
     for (const CString& warning : {alarm, extra}) {
@@ -137,11 +137,11 @@ void OnAlarm(const _tagAlarmDevInfo& alarm) {
     const long device = COMMONMGRDEV_FindDvsDeviceByIDNO(alarm.DevIDNO);
     _tagAlarmText text{};
     WCHAR detail[MAX_PATH + 1] = {};  // One more: a detail that fills its room has no terminator.
-    PA_FormatAlarmString(&alarm.Alarm, COMMONDEV_GetDevInt(device, DEV_INT_ID), &text, detail,
+    PA_FormatAlarmString(&alarm.Alarm, COMMONDEV_GetDevInt(device, DEVINT_DEV_ID), &text, detail,
                          MAX_PATH);
 
     const long vehicle = COMMONMGRVEHI_FindVehicleFromDev(alarm.DevIDNO);
-    Print(_T("%s: %s [class %d]"), COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_NAME), text.Text,
+    Print(_T("%s: %s [class %d]"), COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_NAME), text.Text,
           PA_GetAlarmHandle(&alarm));
     if (detail[0] != 0)
         Print(_T("  %s"), detail);
@@ -150,7 +150,7 @@ void OnAlarm(const _tagAlarmDevInfo& alarm) {
 // What the client does on an alarm is the user's choice, and is on disk as soon as it is set.
 void KeepAlarmAction(long vehicle) {
     _tagAlarmAction action{};
-    action.VehiID = COMMONVEHICLE_GetDevInt(vehicle, VEHI_INT_ID);
+    action.VehiID = COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_VEHI_ID);
     action.AlarmType = ALARM_TYPE_OVERSPEED;
     PA_GetDevAction(&action);
     if (action.Slot.ChannelMask != 0)
@@ -170,11 +170,11 @@ bool WriteTooltips(const CString& file) {
             "p{margin:0;padding:.7em;border:1px solid #999;background:#ffe}"
             ".b{font-weight:bold;padding-right:.3em}</style>\n";
     for (const long vehicle : AllVehicles()) {
-        if (COMMONVEHICLE_GetDevInt(vehicle, VEHI_INT_ONLINE) == 0)
+        if (COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_ONLINE) == 0)
             continue;
         const CString tip = COMMON_GetVehicleRunningStaus(
             COMMONVEHICLE_GetVehiRunning(vehicle)->Gps,
-            COMMONVEHICLE_GetDevInfo(vehicle, VEHI_DEV_MAIN), /*sampleMode=*/FALSE, 0, FALSE);
+            COMMONVEHICLE_GetDevInfo(vehicle, VEHIDEV_MAIN), /*sampleMode=*/FALSE, 0, FALSE);
         page << "<p>" << ToUtf8(tip) << "</p>\n";
     }
     return page.flush().good();

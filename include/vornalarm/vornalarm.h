@@ -93,7 +93,7 @@ VORNALARM_API int WINAPI PA_IsShowAlarm(const _tagAlarmInfo* alarm);
 /// Writes the text of an alarm that the device with this id raised, and its detail if it has one.
 ///
 /// When no vehicle holds the device, or the vehicle's main device is missing or answers
-/// DEV_INT_IS_TYPE2_PROTOCOL2, the text is a generic one: mostly text 31001 and the type's number.
+/// DEVINT_TYPE2_PROTOCOL2, the text is a generic one: mostly text 31001 and the type's number.
 /// Otherwise nothing at all is written for types 101 to 108, 111, 114, 115 and 132, and a
 /// driver-information alarm (type 116) also stores the driver's texts in the vehicle.
 ///

@@ -63,7 +63,7 @@ VORNDU_API int COMMONDEV_UpdateVehiRunning(long device, const _GPSVehicleState* 
 VORNDU_API const _GPSVehicleState* COMMONDEV_GetVehiRunning(long device);
 VORNDU_API const _GPSVehicleState* COMMONDEV_GetVehiInitialStatus(long device);
 
-/// Clears DEV_INT_IS_RUNNING_UPDATED, whatever the value. The next stored state sets it again.
+/// Clears DEVINT_RUNNING_UPDATED, whatever the value. The next stored state sets it again.
 VORNDU_API void COMMONDEV_SetUpdateVehiRunning(long device, int value);
 
 /// A device is lost when it is offline and its stored state is valid and older than the hours of

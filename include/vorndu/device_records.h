@@ -93,7 +93,7 @@ struct _tagDvsKindPart {
     };
 };
 
-/// The kind part of a device whose tooltip has the third layout (DEV_INT_IS_TYPE2_PROTOCOL2).
+/// The kind part of a device whose tooltip has the third layout (DEVINT_TYPE2_PROTOCOL2).
 struct _tagTipKindPart {
     std::uint8_t TipState;  ///< 1 is shown as text 20062, 2 as text 20063.
     char TipText1[19];

@@ -4,7 +4,7 @@
 /// outputs as they are and answers 0, null, an empty text or an all-zero record.
 ///
 /// Each call holds the vehicle's lock for what it reads or stores. That does not cover the devices
-/// and pointers that it answers, nor VEHI_STR_ONLINE_EX: they are for the thread that updates the
+/// and pointers that it answers, nor VEHISTR_ONLINE_EX: they are for the thread that updates the
 /// fleet. A pointer points into the vehicle or one of its devices, and lives as long as that does.
 #pragma once
 
@@ -18,7 +18,7 @@
 /// A VehicleIntSelector's value.
 VORNDU_API int COMMONVEHICLE_GetDevInt(long vehicle, int selector);
 
-/// A VehicleStrSelector's text. `n` is an index or, for VEHI_STR_NAME_AND_DEVICE, a handle.
+/// A VehicleStrSelector's text. `n` is an index or, for VEHISTR_NAME_AND_DEVICE, a handle.
 VORNDU_API CString COMMONVEHICLE_GetDevStr(long vehicle, int selector, long n);
 VORNDU_API CString COMMONVEHICLE_GetDevStr(long vehicle, int selector);
 
@@ -113,10 +113,10 @@ VORNDU_API const _GPSVehicleState* COMMONVEHICLE_GetVehiInitialStatus(long vehic
 /// the time; when they agree in that, the second gives it if it is later than the first.
 VORNDU_API _tagGPSTime COMMONVEHICLE_GetVehiTime(long vehicle);
 
-/// Clears VEHI_INT_RUNNING_UPDATED, whatever the value, until the next report is stored.
+/// Clears VEHIINT_RUNNING_UPDATED, whatever the value, until the next report is stored.
 VORNDU_API void COMMONVEHICLE_SetUpdateVehiRunning(long vehicle, int value);
 
-/// Keeps a sample apart from the running state, for VEHI_STR_GPS_ADDRESS. Answers 1.
+/// Keeps a sample apart from the running state, for VEHISTR_GPS_ADDRESS. Answers 1.
 VORNDU_API int COMMONVEHICLE_SetVehicleGPS(long vehicle, const _tagGPSVehicleGps* gps);
 
 /// Whether the report comes from the device that the vehicle trusts for its position; call it once

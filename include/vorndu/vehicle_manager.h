@@ -34,7 +34,7 @@ VORNDU_API long COMMONMGRVEHI_FindVechicleFromDevID(const int& deviceId);
 VORNDU_API long COMMONMGRVEHI_FindDevByVehicleID(int vehicleId);
 VORNDU_API long COMMONMGRVEHI_FindDevByVehicleIDNO(const char* vehicleIdno);
 
-/// The first vehicle with this VEHI_STR_NAME, or this VEHI_STR_NAME_AND_PLATE.
+/// The first vehicle with this VEHISTR_NAME, or this VEHISTR_NAME_AND_PLATE.
 VORNDU_API long COMMONMGRVEHI_FindDevByName(const CString& name);
 VORNDU_API long COMMONMGRVEHI_FindDevByNameAndPlate(const CString& text);
 
@@ -54,7 +54,7 @@ VORNDU_API int COMMONMGRVEHI_GetGroup(long** groups, int& count);
 // Searches. A text matches wherever it occurs, in either case; an empty one matches everything.
 
 /// The vehicles with the text in their group's name, their SIM, their information texts 2 or 8, or
-/// their VEHI_STR_NAME_AND_DEVICES.
+/// their VEHISTR_NAME_AND_DEVICES.
 VORNDU_API void COMMONMGRVEHI_SearchDevice(const CString& text, long** vehicles, int& count);
 
 /// The vehicles that match all five texts. `text8` and `text8Again` are each looked for in

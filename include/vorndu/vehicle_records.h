@@ -8,11 +8,11 @@
 #include <cstdint>
 
 /// The name tables of a vehicle of device type 1. The getters read every vehicle's tables this way,
-/// with one exception that VEHI_STR_CHN_NAME tells.
+/// with one exception that VEHISTR_CHN_NAME tells.
 struct _tagGPSDevInfoLayout1 {
     std::uint8_t IOCount;
     std::uint8_t TemperatureCount;
-    std::uint8_t Category;  ///< 0 to 4; see VEHI_STR_CATEGORY.
+    std::uint8_t Category;  ///< 0 to 4; see VEHISTR_CATEGORY.
     std::uint8_t Reserved1;
     char ChnName[12][16];
     char IONameHigh[4][16];  ///< IO inputs 8 to 11.
@@ -64,7 +64,7 @@ struct _tagGPSDevInfo {
     std::uint8_t ChnCount;
     std::uint8_t IconType;  ///< 1 to 13.
     char NameMore[94];      ///< Continues the display name beyond its first 31 bytes.
-    std::uint8_t Protocol;  ///< Only stored; VEHI_INT_PROTOCOL answers the main device's.
+    std::uint8_t Protocol;  ///< Only stored; VEHIINT_PROTOCOL answers the main device's.
     std::uint8_t Reserved1[5];
     std::uint8_t FixGps1;  ///< The four values of COMMONVEHICLE_SetVehiFixGPS, only stored.
     std::uint8_t FixGps2;

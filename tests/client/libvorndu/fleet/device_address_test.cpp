@@ -39,7 +39,7 @@ void AnswerWith(const std::u16string& address) {
 }
 
 CString AddressOf(long device) {
-    return COMMONDEV_GetDevStr(device, DEV_STR_ADDRESS);
+    return COMMONDEV_GetDevStr(device, DEVSTR_ADDRESS);
 }
 
 TEST_F(DeviceAddress, TextsFallBackByKindAndPosition) {
@@ -82,7 +82,7 @@ TEST_F(DeviceAddress, TheThirdFailureInARowClearsTheAddress) {
         EXPECT_EQ(COMMONDEV_GetDevInt(device, 44), 0);
         EXPECT_EQ(COMMONDEV_GetDevInt(device, 45), answer[0] != 0);
     }
-    EXPECT_EQ(COMMONDEV_GetDevStr(device, DEV_STR_CITY), _T("<20085>"));
+    EXPECT_EQ(COMMONDEV_GetDevStr(device, DEVSTR_CITY), _T("<20085>"));
 }
 
 TEST_F(DeviceAddress, ARefusalOnlyResetsTheParseState) {
@@ -90,8 +90,8 @@ TEST_F(DeviceAddress, ARefusalOnlyResetsTheParseState) {
     COMMONADDRPARSE_Free();
     COMMONDEV_SetParseAddressState(device, 1);
     COMMONDEV_ParseCurGPS(device);
-    EXPECT_EQ(COMMONDEV_GetDevInt(device, DEV_INT_PARSE_ADDRESS_STATE), 0);
-    EXPECT_EQ(COMMONDEV_GetDevInt(device, DEV_INT_IS_PARSE_ADDRESS_OK), 1);
+    EXPECT_EQ(COMMONDEV_GetDevInt(device, DEVINT_PARSE_ADDRESS_STATE), 0);
+    EXPECT_EQ(COMMONDEV_GetDevInt(device, DEVINT_PARSE_ADDRESS_OK), 1);
 }
 
 TEST_F(DeviceAddress, AnAnswerForADeletedDeviceReachesNoOther) {

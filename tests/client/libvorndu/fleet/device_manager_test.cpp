@@ -39,7 +39,7 @@ std::vector<int> HeldIds() {
 }
 
 int IdOf(const char* idno) {
-    return COMMONDEV_GetDevInt(COMMONMGRDEV_FindDvsDeviceByIDNO(idno), DEV_INT_ID);
+    return COMMONDEV_GetDevInt(COMMONMGRDEV_FindDvsDeviceByIDNO(idno), DEVINT_DEV_ID);
 }
 
 TEST_F(DeviceManager, AnUpdateDeletesRefreshesAndAdds) {
@@ -55,9 +55,9 @@ TEST_F(DeviceManager, AnUpdateDeletesRefreshesAndAdds) {
     for (const char* unknown : {"E", "G", "Second", "new"})
         EXPECT_EQ(COMMONMGRDEV_FindDvsDeviceByIDNO(unknown), 0) << unknown;
 
-    EXPECT_EQ(COMMONDEV_GetDevInt(held, DEV_INT_ONLINE), 1);
-    EXPECT_EQ(COMMONDEV_GetDevInt(held, DEV_INT_TYPE), DEV_TYPE_DVS);
-    EXPECT_EQ(COMMONDEV_GetDevStr(held, DEV_STR_ADDRESS), _T("<20085>")) << "Still a recorder.";
+    EXPECT_EQ(COMMONDEV_GetDevInt(held, DEVINT_ONLINE), 1);
+    EXPECT_EQ(COMMONDEV_GetDevInt(held, DEVINT_DEV_TYPE), DEV_TYPE_DVS);
+    EXPECT_EQ(COMMONDEV_GetDevStr(held, DEVSTR_ADDRESS), _T("<20085>")) << "Still a recorder.";
 }
 
 TEST_F(DeviceManager, ACopyTakesTheRecordAndANewerStateOnly) {
@@ -67,8 +67,8 @@ TEST_F(DeviceManager, ACopyTakesTheRecordAndANewerStateOnly) {
     COMMONDEV_SetAlarm(source, 1);
     Update({source});
     const long copy = COMMONMGRDEV_FindDvsDeviceByID(1);
-    EXPECT_EQ(COMMONDEV_GetDevStr(copy, DEV_STR_ADDRESS), _T(""));
-    EXPECT_EQ(COMMONDEV_GetDevInt(copy, DEV_INT_ALARM), 0);
+    EXPECT_EQ(COMMONDEV_GetDevStr(copy, DEVSTR_ADDRESS), _T(""));
+    EXPECT_EQ(COMMONDEV_GetDevInt(copy, DEVINT_ALARM), 0);
 
     for (const auto& [pushed, held] : {std::pair(9, 10), std::pair(11, 11)}) {
         Push(source, pushed);
@@ -150,7 +150,7 @@ TEST_F(DeviceManager, FiltersPassWhatTheirFlagsName) {
         for (const long device : test::HandedOut([&](long**array, int&count) {
                  COMMONMGRDEV_GetAllDevMap(array, count, row.Online, row.Type, row.Arrears);
              }))
-            listed.push_back(COMMONDEV_GetDevInt(device, DEV_INT_ID));
+            listed.push_back(COMMONDEV_GetDevInt(device, DEVINT_DEV_ID));
         EXPECT_EQ(listed, row.Ids);
 
         // Id 0 gives handle 0.

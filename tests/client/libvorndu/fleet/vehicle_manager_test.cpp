@@ -49,11 +49,11 @@ TEST_F(FleetUpdate, ANewVehicleIsCopiedWithItsStateButWithoutWhatTheClientKeepsI
     }
     const long vehicle = Held("V1");
     EXPECT_EQ(COMMONMGRVEHI_GetDeviceNum(), 1);
-    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_NAME_AND_DEVICES), _T("Bus(D1)"));
-    EXPECT_EQ(COMMONVEHICLE_GetDevInt(vehicle, VEHI_INT_ONLINE), 1);
+    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_NAME_AND_DEVICES), _T("Bus(D1)"));
+    EXPECT_EQ(COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_ONLINE), 1);
     EXPECT_EQ(OwnMinute(vehicle), 20);
-    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_GPS_ADDRESS), _T("39.908000,116.397000"));
-    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_DRIVER_NAME), _T(""));
+    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_GPS_ADDRESS), _T("39.908000,116.397000"));
+    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_DRIVER_NAME), _T(""));
 }
 
 TEST_F(FleetUpdate, ARefreshKeepsTheHandleAndANewerState) {
@@ -67,9 +67,9 @@ TEST_F(FleetUpdate, ARefreshKeepsTheHandleAndANewerState) {
     Push(source, "D1", 10);
     RegisterFleet({source});
     ASSERT_EQ(Held("V1"), vehicle);
-    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_NAME), _T("Van"));
-    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_DRIVER_NAME), _T("driver"));
-    EXPECT_EQ(COMMONVEHICLE_GetDevInt(vehicle, VEHI_INT_ONLINE), 0);
+    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_NAME), _T("Van"));
+    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_DRIVER_NAME), _T("driver"));
+    EXPECT_EQ(COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_ONLINE), 0);
     EXPECT_EQ(OwnMinute(vehicle), 20);
 
     Push(source, "D1", 30);
@@ -90,9 +90,9 @@ TEST_F(FleetUpdate, TheManagersOwnHandlesAreSourcesLikeAnyOther) {
     RegisterFleet({a, renamed}, {COMMONMGRVEHI_FindDvsGroupByID(5)});
 
     EXPECT_EQ(COMMONMGRVEHI_FindVehicleFromDev("D2"), a);
-    EXPECT_EQ(COMMONVEHICLE_GetDevStr(a, VEHI_STR_ONLINE), _T("<20012>(D2),<19994>(D1)"));
+    EXPECT_EQ(COMMONVEHICLE_GetDevStr(a, VEHISTR_ONLINE), _T("<20012>(D2),<19994>(D1)"));
     EXPECT_EQ(Held("B"), 0);
-    EXPECT_EQ(COMMONVEHICLE_GetDevInt(Held("C"), VEHI_INT_MAIN_DEV_ID), 13);
+    EXPECT_EQ(COMMONVEHICLE_GetDevInt(Held("C"), VEHIINT_MAIN_DEV_ID), 13);
     EXPECT_EQ(COMMONGROUP_GetGroupName(COMMONMGRVEHI_FindDvsGroupByID(5)), _T("north"));
 }
 
@@ -185,14 +185,14 @@ public:
         for (int vehicle = 0; vehicle < kKeys; ++vehicle) {
             ASSERT_EQ(held[vehicle] != 0, m_present[vehicle]) << "vehicle " << vehicle;
             EXPECT_EQ(COMMONMGRVEHI_FindDvsDeviceByID(m_ids[vehicle]), held[vehicle]);
-            EXPECT_EQ(COMMONVEHICLE_GetDevInt(held[vehicle], VEHI_INT_DEV_COUNT),
+            EXPECT_EQ(COMMONVEHICLE_GetDevInt(held[vehicle], VEHIINT_DEV_COUNT),
                       m_present[vehicle] ? std::ranges::count(m_holders, vehicle) : 0);
         }
         for (int device = 0; device < kKeys; ++device) {
             const long holder = held[m_holders[device]];
             EXPECT_EQ(COMMONMGRVEHI_FindVehicleFromDev(Idno(device).c_str()), holder);
             EXPECT_EQ(COMMONMGRVEHI_FindVechicleFromDevID(device), holder);
-            EXPECT_EQ(COMMONVEHICLE_GetDevInfo(holder, VEHI_DEV_BY_ID, device) != 0, holder != 0);
+            EXPECT_EQ(COMMONVEHICLE_GetDevInfo(holder, VEHIDEV_BY_ID, device) != 0, holder != 0);
         }
     }
 

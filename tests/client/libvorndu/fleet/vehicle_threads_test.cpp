@@ -70,15 +70,15 @@ TEST_F(FleetThreads, ReportsUpdatesFindsAndAddressAnswersRunSideBySide) {
         COMMONVEHICLE_SetOnline(vehicle, 1);
         EXPECT_EQ(COMMONVEHICLE_UpdateVehiRunning(vehicle, &report, 0), 1);
         COMMONVEHICLE_ParseCurGPS(vehicle);
-        EXPECT_NE(COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_GPS_ADDRESS), _T(""));
-        EXPECT_NE(COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_ONLINE_EX), _T("<19994>"));
+        EXPECT_NE(COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_GPS_ADDRESS), _T(""));
+        EXPECT_NE(COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_ONLINE_EX), _T("<19994>"));
         if (round % 50 == 0)
             Update();
     }
     done = true;
     EXPECT_TRUE(finds.get());
     test::AwaitAddressAnswers();
-    EXPECT_EQ(COMMONVEHICLE_GetDevStr(COMMONMGRVEHI_FindDvsDeviceByID(0), VEHI_STR_GPS_ADDRESS),
+    EXPECT_EQ(COMMONVEHICLE_GetDevStr(COMMONMGRVEHI_FindDvsDeviceByID(0), VEHISTR_GPS_ADDRESS),
               _T("street"));
 }
 
@@ -96,9 +96,8 @@ TEST_F(FleetThreads, AnAnswerForAVehicleThatAnUpdateDeletedIsDropped) {
     test::AwaitAddressAnswers();
 
     for (int id = 0; id < kVehicles; ++id) {
-        EXPECT_EQ(
-            COMMONVEHICLE_GetDevStr(COMMONMGRVEHI_FindDvsDeviceByID(id), VEHI_STR_GPS_ADDRESS),
-            _T("<20085>"));
+        EXPECT_EQ(COMMONVEHICLE_GetDevStr(COMMONMGRVEHI_FindDvsDeviceByID(id), VEHISTR_GPS_ADDRESS),
+                  _T("<20085>"));
     }
 }
 

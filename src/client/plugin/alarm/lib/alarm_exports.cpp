@@ -67,8 +67,8 @@ int WINAPI PA_FormatAlarmString(const _tagAlarmInfo* alarm, int devID, _tagAlarm
         return kRefused;
 
     const long vehicle = COMMONMGRVEHI_FindVechicleFromDevID(devID);
-    const long mainDevice = COMMONVEHICLE_GetDevInfo(vehicle, VEHI_DEV_MAIN);
-    if (mainDevice != 0 && COMMONDEV_GetDevInt(mainDevice, DEV_INT_IS_TYPE2_PROTOCOL2) == 0)
+    const long mainDevice = COMMONVEHICLE_GetDevInfo(vehicle, VEHIDEV_MAIN);
+    if (mainDevice != 0 && COMMONDEV_GetDevInt(mainDevice, DEVINT_TYPE2_PROTOCOL2) == 0)
         FormatAlarmByType(*alarm, mainDevice, text, detail, detailLen);
     else
         FormatAlarmGeneric(*alarm, text, detail, detailLen);

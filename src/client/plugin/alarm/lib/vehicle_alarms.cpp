@@ -87,18 +87,18 @@ constexpr int kIOInputTypes[] = {
 
 unsigned ConditionsOf(long vehicle) {
     const auto ask = [vehicle](int selector) { return COMMONVEHICLE_GetDevInt(vehicle, selector); };
-    unsigned met = ask(VEHI_INT_PROTOCOL) == DEV_PROTOCOL_8 ? kProtocol8 : kOtherProtocol;
-    if (ask(VEHI_INT_HAS_DEV_TYPE_3) != 0)
+    unsigned met = ask(VEHIINT_PROTOCOL) == DEV_PROTOCOL_8 ? kProtocol8 : kOtherProtocol;
+    if (ask(VEHIINT_HAS_DEV_TYPE3) != 0)
         return met;
 
     met |= kNoType3Device;
-    if (ask(VEHI_INT_HAS_DEV_TYPE_1) != 0) {
+    if (ask(VEHIINT_HAS_DEV_TYPE1) != 0) {
         met |= kType1Device;
         if (COMMONINI_ReadIniInt(INI_KEY_LAYOUT_VIEW_MODE) != 0)
             met |= kViewModeSet;
         if (COMMONSVRVER_IsSvrVerV7() != 0)
             met |= kV7Server;
-        if (ask(VEHI_INT_HAS_PROTOCOL_6_DEV) != 0)
+        if (ask(VEHIINT_HAS_PROTOCOL6) != 0)
             met |= kProtocol6Device;
     }
     if (COMMONINI_ReadIniInt(INI_KEY_DISABLE_FENCE_ALARM) == 0)
@@ -114,9 +114,9 @@ CString NameOf(const AlarmRow& row, int type) {
 }
 
 bool HasIOInputAlarms(long device) {
-    return COMMONDEV_GetDevInt(device, DEV_INT_IS_TYPE1) != 0 ||
-           COMMONDEV_GetDevInt(device, DEV_INT_IS_TYPE1_LIKE) != 0 ||
-           COMMONDEV_GetDevInt(device, DEV_INT_IS_TYPE3) != 0;
+    return COMMONDEV_GetDevInt(device, DEVINT_TYPE1) != 0 ||
+           COMMONDEV_GetDevInt(device, DEVINT_TYPE1_LIKE) != 0 ||
+           COMMONDEV_GetDevInt(device, DEVINT_TYPE3) != 0;
 }
 
 /// The classes that hold whatever the vehicle supports.
@@ -159,21 +159,21 @@ void CArmPlugin::BuildVehicleAlarms(long vehicle, Names names) {
             MarkSupported(type, names == Names::With ? NameOf(row, type) : CString());
     }
 
-    const long mainDevice = COMMONVEHICLE_GetDevInfo(vehicle, VEHI_DEV_MAIN);
+    const long mainDevice = COMMONVEHICLE_GetDevInfo(vehicle, VEHIDEV_MAIN);
     if (mainDevice != 0 && HasIOInputAlarms(mainDevice))
         AddIOInputAlarms(mainDevice, names);
 }
 
 void CArmPlugin::AddIOInputAlarms(long device, Names names) {
     const long vehicle =
-        COMMONMGRVEHI_FindVechicleFromDevID(COMMONDEV_GetDevInt(device, DEV_INT_ID));
+        COMMONMGRVEHI_FindVechicleFromDevID(COMMONDEV_GetDevInt(device, DEVINT_DEV_ID));
     if (vehicle == 0)
         return;
 
-    const int count = CountWithin(kIOInputTypes, COMMONDEV_GetDevInt(device, DEV_INT_IO_IN_COUNT));
+    const int count = CountWithin(kIOInputTypes, COMMONDEV_GetDevInt(device, DEVINT_IOIN_COUNT));
     for (int input = 0; input < count; ++input) {
         const CString name = names == Names::With
-                                 ? COMMONVEHICLE_GetDevStr(vehicle, VEHI_STR_IO_NAME, input)
+                                 ? COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_IO_NAME, input)
                                  : CString();
         MarkSupported(kIOInputTypes[input], name);
     }
@@ -228,7 +228,7 @@ AlarmHandleClass CArmPlugin::GetAlarmHandle(const _tagAlarmDevInfo& alarm) {
         return *handling;
 
     const long vehicle = COMMONMGRVEHI_FindVehicleFromDev(COMMONDEV_GetIDNOForChar(device));
-    if (VehicleSupports(COMMONVEHICLE_GetDevInt(vehicle, VEHI_INT_ID), type))
+    if (VehicleSupports(COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_VEHI_ID), type))
         return ALARM_HANDLE_SUPPORTED;
     if (type == ALARM_TYPE_130 && COMMONINI_ReadIniInt(INI_KEY_AUTO_SHOW_PICTURE) != 0)
         return ALARM_HANDLE_TYPE_130;

@@ -59,7 +59,7 @@ TEST_F(DisplayState, IsTheFirstThatFits) {
         SCOPED_TRACE(&expected - cases);
         const test::Owned vehicle = VehicleWith(expected.Report);
         EXPECT_EQ(COMMONDEVIMG_GetDevMapImg(vehicle), expected.MapImage);
-        EXPECT_EQ(COMMONVEHICLE_GetDevInt(vehicle, VEHI_INT_STATE), expected.State);
+        EXPECT_EQ(COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_STATE), expected.State);
         EXPECT_EQ(COMMONDEVIMG_GetDevCurState(vehicle), expected.State);
 
         COMMONVEHICLE_SetOnline(vehicle, 0);

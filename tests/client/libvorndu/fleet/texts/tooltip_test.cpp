@@ -281,7 +281,7 @@ TEST_F(Tooltip, OtherKindsHaveNoneUnlessTheThirdLayoutIsForced) {
     COMMONINI_UpdateIniInt(91, 1);
     m_gps.Status2 = Bits({9});
     EXPECT_THAT(Tip(), HasSubstr("<70222>"));
-    EXPECT_EQ(COMMONDEV_GetDevInt(m_device, DEV_INT_FLOW_STATUS), 1);
+    EXPECT_EQ(COMMONDEV_GetDevInt(m_device, DEVINT_FLOW_STATUS), 1);
 }
 
 TEST_F(Tooltip, StatusClassesAndStopTests) {

@@ -62,12 +62,12 @@ CString EmptyDetail(const _tagAlarmInfo& /*alarm*/, long /*device*/) {
 }
 
 CString ChannelsDetail(const _tagAlarmInfo& alarm, long device) {
-    return FormatChannelNames(COMMONDEV_GetDevInt(device, DEV_INT_ID), alarm.AlarmParam);
+    return FormatChannelNames(COMMONDEV_GetDevInt(device, DEVINT_DEV_ID), alarm.AlarmParam);
 }
 
 CString TemperatureDetail(const _tagAlarmInfo& alarm, long device) {
     const CString sensor = COMMONVEHICLE_GetDevStr(VehicleOfDevice(device),
-                                                   VEHI_STR_TEMPERATURE_NAME, alarm.AlarmParam);
+                                                   VEHISTR_TEMPERATURE_NAME, alarm.AlarmParam);
     return Formatted(_T("%s:%0.2f %s,%s:%s,%s:%s"), LoadText(kTextTemperature),
                      alarm.Param1 / 100.0, LoadText(kTextTemperatureUnit), LoadText(kTextSensor),
                      sensor, LoadText(kTextSensorState),
@@ -189,14 +189,14 @@ CString FormatDuration(int seconds) {
 
 CString FormatChannelNames(int deviceId, int mask) {
     const long device = COMMONMGRDEV_FindDvsDeviceByID(deviceId);
-    const int channels = COMMONDEV_GetDevInt(device, DEV_INT_CHANNEL_COUNT);
+    const int channels = COMMONDEV_GetDevInt(device, DEVINT_CHN_COUNT);
     CString names;
     for (int channel = 0; channel < channels; ++channel) {
         if (!IsBitSet(mask, channel))
             continue;
         if (!names.IsEmpty())
             names += _T(',');
-        names += COMMONDEV_GetDevStr(device, DEV_STR_CHANNEL_NAME, channel);
+        names += COMMONDEV_GetDevStr(device, DEVSTR_CHN_NAME, channel);
     }
     return names;
 }
@@ -219,5 +219,5 @@ bool FormatDeviceAlarm(const _tagAlarmInfo& alarm, long device, CAlarmOutput& ou
 }
 
 long VehicleOfDevice(long device) {
-    return COMMONMGRVEHI_FindVechicleFromDevID(COMMONDEV_GetDevInt(device, DEV_INT_ID));
+    return COMMONMGRVEHI_FindVechicleFromDevID(COMMONDEV_GetDevInt(device, DEVINT_DEV_ID));
 }

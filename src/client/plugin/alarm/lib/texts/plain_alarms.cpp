@@ -65,7 +65,7 @@ bool FormatInputAlarm(const _tagAlarmInfo& alarm, long device, CAlarmOutput& out
         return false;
 
     const bool ended = IsAlarmEnd(alarm);
-    const CString name = COMMONDEV_GetDevStr(device, DEV_STR_OWN_IO_NAME, row->Input);
+    const CString name = COMMONDEV_GetDevStr(device, DEVSTR_OWN_IO_NAME, row->Input);
     if (name.IsEmpty())
         out.SetEndFlag(ended);
     else

@@ -86,7 +86,7 @@ bool FormatFileAlarm(const _tagAlarmInfo& alarm, long device, CAlarmOutput& out)
     out.SetDetail(Formatted(_T("%s:%s,%s:%s,%s:%s,%s:%s"), LoadText(kTextRecordType),
                             GetRecTypeStr(file->RecordType), LoadText(kTextFileSize),
                             GetFileSize(file->Bytes), LoadText(kTextChannel),
-                            COMMONDEV_GetDevStr(device, DEV_STR_CHANNEL_NAME, file->Channel),
+                            COMMONDEV_GetDevStr(device, DEVSTR_CHN_NAME, file->Channel),
                             LoadText(kTextFileName), AnsiText(file->Name)));
     return true;
 }

@@ -12,8 +12,8 @@ std::string StoredDriver() {
     const auto text = [vehicle](int selector) {
         return Utf8(COMMONVEHICLE_GetDevStr(vehicle, selector, 0));
     };
-    return text(VEHI_STR_DRIVER_NAME) + "|" + text(VEHI_STR_ORG_NAME) + "|" +
-           text(VEHI_STR_DRIVER_ID) + "|" + text(VEHI_STR_LICENSE);
+    return text(VEHISTR_DRIVER_NAME) + "|" + text(VEHISTR_ORG_NAME) + "|" +
+           text(VEHISTR_DRIVER_ID) + "|" + text(VEHISTR_LICENSE);
 }
 
 TEST_F(AlarmTexts, TheTwoFileAlarmsReadDifferentFields) {
