@@ -68,7 +68,7 @@ void CConfigOstviewINI::Initialize(int language) {
 void CConfigOstviewINI::SetTreeInfoDir(const CString& folder) {
     CAutoLock lock(&m_lock);
     PathOf(IniFile::TreeInfo) = folder + _T("TreeInfo.ini");
-    RegisterPathKey(TreeInfoPathKey());
+    RegisterKey(KeyTable()[INI_KEY_TREE_INFO_FILE]);
 }
 
 bool CConfigOstviewINI::HasKey(int id) {
@@ -174,20 +174,16 @@ CIniKeyItem* CConfigOstviewINI::FindWritable(Items& items, int id) {
 }
 
 void CConfigOstviewINI::RegisterKeys(int language) {
-    m_plainKeys.fill(std::nullopt);
-    for (const IniKeyDefinition& key : PlainKeys())
-        m_plainKeys[key.Id].emplace(key, key.DefaultText);
-    for (const IniKeyDefinition& key : PathKeys())
-        RegisterPathKey(key);
-    for (const IniKeyDefinition& key : IndexedKeys()) {
-        CIniKeyItem& item = m_indexedKeys[key.Id].emplace(key, key.DefaultText);
-        if (key.Id == INI_KEY_MAP_CAPTION)
-            item.Key = Formatted(key.Key, language);
-    }
+    for (const IniKeyDefinition& key : KeyTable())
+        RegisterKey(key);
+    m_plainKeys[INI_KEY_TREE_INFO_FILE].reset();  // Only a login adds it.
+    if (CIniKeyItem* caption = Find(m_indexedKeys, INI_KEY_MAP_CAPTION))
+        caption->Key = Formatted(caption->Key, language);
 }
 
-void CConfigOstviewINI::RegisterPathKey(const IniKeyDefinition& definition) {
-    m_plainKeys[definition.Id].emplace(definition, PathOf(definition.File));
+void CConfigOstviewINI::RegisterKey(const IniKeyDefinition& key) {
+    Items& items = key.IsIndexed() ? m_indexedKeys : m_plainKeys;
+    items[key.Id].emplace(key, key.IsPath() ? PathOf(key.File).GetString() : key.DefaultText);
 }
 
 void CConfigOstviewINI::LoadIfDue(CIniKeyItem& item) {

@@ -59,7 +59,7 @@ private:
     CString& PathOf(IniFile file) { return m_paths[static_cast<int>(file)]; }
 
     void RegisterKeys(int language);
-    void RegisterPathKey(const IniKeyDefinition& definition);
+    void RegisterKey(const IniKeyDefinition& key);
     void LoadIfDue(CIniKeyItem& item);
     CString ReadText(const CIniKeyItem& item, const WCHAR* section, const WCHAR* key);
     void RepairFolderKey(IniKey id, const WCHAR* leaf);

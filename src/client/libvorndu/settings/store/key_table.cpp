@@ -17,8 +17,14 @@ constexpr unsigned kPath = INI_FLAG_CACHE | INI_FLAG_LOADED | INI_FLAG_READONLY;
 constexpr unsigned kIndexInKey = 0;
 constexpr unsigned kIndexInSection = INI_FLAG_SECTION_INDEX;
 
-constexpr IniKeyDefinition kPlainKeys[] = {
+constexpr IniKeyDefinition kKeys[] = {
     // id, flags, file, section, key, default text, default number, min, max
+    {INI_KEY_CONFIG_FILE, kPath, Config},
+    {INI_KEY_MAP_TYPE_FILE, kPath, MapType},
+    {INI_KEY_UI_STYLE_FILE, kPath, UiStyle},
+    {INI_KEY_MAP_MARKER_FILE, kPath, MapMarker},
+    {INI_KEY_VERSION_FILE, kPath, Version},
+    {INI_KEY_APP_FILE, kPath, App},
     {INI_KEY_PRE_VIDEO_COVER_TIP, kInteger, Config, kConfig, _T("PREVIDEOCOVERTIP"), _T("1"), 1},
     {INI_KEY_PRE_VIDEO_COVER, kInteger, Config, kConfig, _T("PREVIDEOCOVER")},
     {INI_KEY_MAP_VEHICLE_COUNT, kInteger, Config, kMap, _T("VEHICOUNT"), _T("3"), 3},
@@ -143,9 +149,24 @@ constexpr IniKeyDefinition kPlainKeys[] = {
     {INI_KEY_ALARM_SHIELD, kLongText, App, _T("Alarm"), _T("Shield")},
     {INI_KEY_SHOW_MARKER, kInteger, MapMarker, _T("MARKER"), _T("bMarker"), _T("1"), 1},
     {INI_KEY_NO_GPS, kInteger, App, _T("NO_ALARM"), _T("NO_GPS")},
+    {INI_KEY_TTS, kIndexInKey, Config, _T("TTS"), _T("tts%d")},
+    {INI_KEY_HOTKEY, kIndexInKey, Config, _T("HOTKEY"), _T("HOTKEY_%d")},
+    // The "%d" of this key's name is the language; the store fills it in.
+    {INI_KEY_MAP_CAPTION, kIndexInSection, MapType, _T("MAP_%d"), _T("Caption_%d")},
+    {INI_KEY_MAP_VALUE, kIndexInSection | INI_FLAG_INT, MapType, _T("MAP_%d"), _T("VALUE")},
+    {INI_KEY_EVENT, kIndexInKey, Config, _T("EVENT"), _T("%d")},
+    {INI_KEY_INFO, kIndexInKey, Config, _T("INFO"), _T("%d")},
     {INI_KEY_FORCE_DDRAW, kInteger, Config, kConfig, _T("IsForceDdraw")},
     {INI_KEY_SHIELDED_PRIVILEGES, kLongText, Config, _T("SHIELD"), _T("LocalPrivilege")},
+    {INI_KEY_ADDITIONAL_VEHICLE_IDS, kIndexInSection | INI_FLAG_LONG, TreeInfo, _T("ADDITIONAL_%d"),
+     _T("VehiID")},
+    {INI_KEY_ADDITIONAL_LANG_ID, kIndexInSection, Config, _T("ADDITIONAL_%d"), _T("LangID")},
+    {INI_KEY_ADDITIONAL_ENABLE, kIndexInSection, Config, _T("ADDITIONAL_%d"), _T("Enable"), _T("1"),
+     1},
+    {INI_KEY_ADDITIONAL_MAX_COUNT, kIndexInSection, Config, _T("ADDITIONAL_%d"), _T("MaxCount"),
+     _T("5000")},
     {INI_KEY_SHOW_ATTENTION, kInteger, Config, kConfig, _T("ShowAttention"), _T("1"), 1},
+    {INI_KEY_TREE_INFO_FILE, kPath, TreeInfo},
     {INI_KEY_TRACK_AUTO_PLAY, kInteger, Config, kConfig, _T("TrackAutoPlay"), _T("1"), 1},
     {INI_KEY_SHOW_ADMINISTRATIVE_REGION, kInteger, Config, kConfig, _T("AdministrativeregionShow")},
     {INI_KEY_ALARM_ADDRESS_PARSE, kInteger, Config, kConfig, _T("AlarmAddressParse"), _T("1"), 1},
@@ -155,57 +176,26 @@ constexpr IniKeyDefinition kPlainKeys[] = {
     {INI_KEY_TRACK_INSERT_ALARM_POINT, kInteger, Config, kConfig, _T("TrackInsertAlarmPoint")},
     {INI_KEY_TRACK_DRAW_POINT_COUNT, kRanged, Config, kConfig, _T("TrackDrawPointCount"),
      _T("1000"), 1000, 1, 10000},
+    {INI_KEY_PLATFORM_FILE, kPath, Platform},
     {INI_KEY_SHOW_PLATFORM, kInteger, Platform, kConfig, _T("IsShowPlatform")},
     {INI_KEY_PLATFORM_NAME, kText, Platform, kConfig, _T("PlatformName")},
     {INI_KEY_INDUSTRY_NAME, kText, Platform, kConfig, _T("IndustryName")},
     {INI_KEY_MAP_TIP_ADDEND_INFO, kInteger, Config, kConfig, _T("MapTipAddendInfo")},
+    {INI_KEY_ANSWER, kIndexInKey, Config, _T("Answer"), _T("%d")},
     {INI_KEY_CHANNEL_5_MONITOR, kInteger, Config, kConfig, _T("IsChannel5Monitor")},
 };
 
-constexpr IniKeyDefinition kPathKeys[] = {
-    {INI_KEY_CONFIG_FILE, kPath, Config},     {INI_KEY_MAP_TYPE_FILE, kPath, MapType},
-    {INI_KEY_UI_STYLE_FILE, kPath, UiStyle},  {INI_KEY_MAP_MARKER_FILE, kPath, MapMarker},
-    {INI_KEY_VERSION_FILE, kPath, Version},   {INI_KEY_APP_FILE, kPath, App},
-    {INI_KEY_PLATFORM_FILE, kPath, Platform},
-};
-
-constexpr IniKeyDefinition kTreeInfoPathKey = {INI_KEY_TREE_INFO_FILE, kPath, TreeInfo};
-
-constexpr IniKeyDefinition kIndexedKeys[] = {
-    {INI_KEY_TTS, kIndexInKey, Config, _T("TTS"), _T("tts%d")},
-    {INI_KEY_HOTKEY, kIndexInKey, Config, _T("HOTKEY"), _T("HOTKEY_%d")},
-    // The "%d" of this key's name is the language; the store fills it in.
-    {INI_KEY_MAP_CAPTION, kIndexInSection, MapType, _T("MAP_%d"), _T("Caption_%d")},
-    {INI_KEY_MAP_VALUE, kIndexInSection | INI_FLAG_INT, MapType, _T("MAP_%d"), _T("VALUE")},
-    {INI_KEY_EVENT, kIndexInKey, Config, _T("EVENT"), _T("%d")},
-    {INI_KEY_INFO, kIndexInKey, Config, _T("INFO"), _T("%d")},
-    {INI_KEY_ADDITIONAL_VEHICLE_IDS, kIndexInSection | INI_FLAG_LONG, TreeInfo, _T("ADDITIONAL_%d"),
-     _T("VehiID")},
-    {INI_KEY_ADDITIONAL_LANG_ID, kIndexInSection, Config, _T("ADDITIONAL_%d"), _T("LangID")},
-    {INI_KEY_ADDITIONAL_ENABLE, kIndexInSection, Config, _T("ADDITIONAL_%d"), _T("Enable"), _T("1"),
-     1},
-    {INI_KEY_ADDITIONAL_MAX_COUNT, kIndexInSection, Config, _T("ADDITIONAL_%d"), _T("MaxCount"),
-     _T("5000")},
-    {INI_KEY_ANSWER, kIndexInKey, Config, _T("Answer"), _T("%d")},
-};
-
-static_assert(std::size(kPlainKeys) + std::size(kPathKeys) + 1 + std::size(kIndexedKeys) ==
-              INI_KEY_COUNT);
+constexpr bool HasEachKeyAtItsId() {
+    for (int id = 0; id < std::ssize(kKeys); ++id) {
+        if (kKeys[id].Id != id)
+            return false;
+    }
+    return std::size(kKeys) == INI_KEY_COUNT;
+}
+static_assert(HasEachKeyAtItsId());
 
 }  // namespace
 
-std::span<const IniKeyDefinition> PlainKeys() {
-    return kPlainKeys;
-}
-
-std::span<const IniKeyDefinition> PathKeys() {
-    return kPathKeys;
-}
-
-const IniKeyDefinition& TreeInfoPathKey() {
-    return kTreeInfoPathKey;
-}
-
-std::span<const IniKeyDefinition> IndexedKeys() {
-    return kIndexedKeys;
+std::span<const IniKeyDefinition> KeyTable() {
+    return kKeys;
 }

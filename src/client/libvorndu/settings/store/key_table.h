@@ -30,15 +30,12 @@ struct IniKeyDefinition {
     int DefaultNumber = 0;  ///< Writing it removes the key from its file.
     int Min = 0;
     int Max = 0;
+
+    /// It is not stored, and answers the path of its file.
+    constexpr bool IsPath() const { return *Key == 0; }
+    /// It has a value for each index, printed at the "%d" of a name. Only these are not cached.
+    constexpr bool IsIndexed() const { return (Flags & INI_FLAG_CACHE) == 0; }
 };
 
-/// The keys that have one value.
-std::span<const IniKeyDefinition> PlainKeys();
-
-/// The keys that answer the path of an INI file: those known at start-up, and the one that a login
-/// adds.
-std::span<const IniKeyDefinition> PathKeys();
-const IniKeyDefinition& TreeInfoPathKey();
-
-/// The keys that have a value for each index, which is printed at the "%d" of a name.
-std::span<const IniKeyDefinition> IndexedKeys();
+/// Every key, at the index of its id.
+std::span<const IniKeyDefinition> KeyTable();
