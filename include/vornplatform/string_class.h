@@ -48,7 +48,7 @@ class VORNPLATFORM_API CString {
 public:
     CString() = default;
     CString(const WCHAR* text) : m_text(View(text)) {}
-    CString(const WCHAR* text, int length) : m_text(text, length > 0 ? length : 0) {}
+    CString(const WCHAR* text, int length) : m_text(View(text, length)) {}
     /// Converts from the calling thread's ANSI code page.
     explicit CString(const char* text);
     CString(const char* text, int length);
@@ -66,7 +66,7 @@ public:
     /// Ends the text after `length` characters, or at its first terminator.
     void ReleaseBuffer(int length = -1);
 
-    void Append(const WCHAR* text, int length) { m_text.append(text, length > 0 ? length : 0); }
+    void Append(const WCHAR* text, int length) { m_text += View(text, length); }
     CString& operator+=(const CString& text) {
         m_text += text.m_text;
         return *this;
@@ -134,6 +134,9 @@ public:
 
 private:
     static std::u16string_view View(const WCHAR* text) { return text != nullptr ? text : u""; }
+    static std::u16string_view View(const WCHAR* text, int length) {
+        return text != nullptr && length > 0 ? std::u16string_view(text, length) : u"";
+    }
 
     std::u16string m_text;
 };

@@ -70,6 +70,14 @@ TEST(CString, HoldsIndexesToItsText) {
     EXPECT_EQ(text.ReverseFind(_T(';')), -1);
 }
 
+TEST(CString, TakesANullTextAsEmptyWhateverItsLength) {
+    CString text(static_cast<const WCHAR*>(nullptr), 3);
+    text.Append(nullptr, 3);
+    text.Append(_T("abc"), -1);
+    text.Append(_T("abc"), 2);
+    EXPECT_EQ(text, _T("ab"));
+}
+
 TEST(CString, ReplacesWithoutLookingAtTheReplacement) {
     CString text = _T("&a&&");
     EXPECT_EQ(text.Replace(_T("&"), _T("&amp;")), 3);
