@@ -6,7 +6,7 @@
 #include <vorndu/alarm_types.h>
 #include <vorndu/api.h>
 
-/// Replaces the server's list.
+/// Replaces the server's list. A null array with a count above 0 changes nothing.
 VORNDU_API void COMMONSHIELD_SetListAlarmShield(int* types, int count);
 
 /// Loads the local list, which the start-up calls do not. Follows COMMONINI_Initialize.

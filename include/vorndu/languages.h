@@ -2,7 +2,7 @@
 ///
 /// Languages are numbered from 0. "Lang.ini" in the run folder says how many there are and what
 /// they are called; its working copy in the data folder holds their file names and the choice. Both
-/// are read at each call, and a write that fails is not reported.
+/// are read at each call, and a write that fails is not reported. A null folder has an empty path.
 #pragma once
 
 #include <vorndu/api.h>

@@ -18,7 +18,8 @@ static_assert(offsetof(_tagUserPrivilege, Privileges) == 4);
 
 VORNDU_API void COMMONPRIVILEGE_SetUserPrivilege(const _tagUserPrivilege& privilege);
 
-/// Replaces the granted ids only: a user who was not restricted stays so.
+/// Replaces the granted ids only: a user who was not restricted stays so. Here and below, a null
+/// array with a count above 0 changes nothing.
 VORNDU_API void COMMONPRIVILEGE_SetUserPrivilege(int* ids, int count);
 
 /// 1 when the id is granted and not shielded. Main feature bit 13 grants 613.
@@ -29,5 +30,6 @@ VORNDU_API int COMMONPRIVILEGE_IsPrivilege(int id);
 VORNDU_API void COMMONPRIVILEGE_SetShieldPrivilege(int* ids, int count);
 
 /// The granted or the shielded ids in ascending order, in an array for LIBCOMMON_Release.
+/// `*ids` is not written when the count is 0.
 VORNDU_API void COMMONPRIVILEGE_GetUserPrivilege(int** ids, int& count);
 VORNDU_API void COMMONPRIVILEGE_GetShieldPrivilege(int** ids, int& count);

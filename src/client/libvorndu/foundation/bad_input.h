@@ -49,8 +49,8 @@ WideView CutText(WideView text, std::size_t length);
 /// At most `length` bytes of a text in the code page, without part of a character at the end.
 std::string_view CutText(std::string_view text, std::size_t length, UINT codePage);
 
-/// Writes the text and a terminator, cut to the buffer at a whole character, and nothing after
-/// them.
+/// Writes the text, cut to the buffer at a whole character, and a terminator. The rest of the
+/// buffer stays as it is.
 void CopyText(std::span<WCHAR> buffer, WideView text);
 void CopyText(std::span<char> buffer, std::string_view text, UINT codePage);
 

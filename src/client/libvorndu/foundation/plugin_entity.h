@@ -2,8 +2,8 @@
 
 #include <vornplatform/vornplatform.h>
 
-/// Loads a plug-in library by its path; a derived class resolves the entry points. It takes no
-/// lock.
+/// Loads a plug-in library by its path; a derived class resolves the entry points.
+/// It takes no lock.
 class CPluginEntity {
 public:
     CPluginEntity() = default;
