@@ -22,7 +22,6 @@ inline constexpr LRESULT CB_ERR = -1;
 
 inline constexpr UINT LB_INSERTSTRING = 0x0181;
 inline constexpr UINT LB_RESETCONTENT = 0x0184;
-inline constexpr LRESULT LB_ERR = -1;
 
 /// Answers 0 for a null window and for a message that the window does not know.
 VORNPLATFORM_API LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -101,18 +101,14 @@ public:
     int ReverseFind(WCHAR character) const;
 
     CString Left(int count) const;
-    CString Right(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
     /// The next token at or after `start`, skipping empty ones; `start` becomes -1 at the end.
     CString Tokenize(const WCHAR* separators, int& start) const;
 
-    /// Answers the new length.
-    int Insert(int index, const WCHAR* text);
-    /// Both answer the number of replacements.
+    /// Answers the number of replacements.
     int Replace(WCHAR from, WCHAR to);
-    int Replace(const WCHAR* from, const WCHAR* to);
-    /// Changes A to Z only, as the run-time library does in its default locale.
+    /// The letters of every alphabet, whatever the process's locale.
     CString& MakeLower();
 
     friend CString operator+(CString left, const CString& right) {

@@ -162,6 +162,20 @@ TEST(IniFiles, ShowAnotherProgramsChangeAtOnce) {
     EXPECT_EQ(Read(_T("S"), _T("K")), _T("default"));
 }
 
+TEST(IniFiles, ShowAChangeToAFileThatHadBeenAtRest) {
+    WriteFile(kFile, "[S]\nK=1");
+    const std::filesystem::path file = host::HostPath(kFile);
+    const auto stamp = std::filesystem::last_write_time(file);
+    // Only then does the cache trust the file's status. No host can move the clock that stamps
+    // files.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Read(_T("S"), _T("K")) + Read(_T("S"), _T("K")), _T("11"));
+
+    WriteFile(kFile, "[S]\nK=2");
+    std::filesystem::last_write_time(file, stamp);
+    EXPECT_EQ(Read(_T("S"), _T("K")), _T("2"));
+}
+
 TEST(IniFiles, LoseNoKeyThatTwoThreadsWrite) {
     constexpr int kKeys = 20;
     test::MakeFolder(_T("C:\\Settings"));

@@ -63,7 +63,6 @@ TEST(Format, TakesItsOwnTextAsAnArgumentWhateverItsLength) {
 TEST(CString, HoldsIndexesToItsText) {
     const CString text = _T("a,b,c");
     EXPECT_EQ(text.Left(-1) + text.Left(2) + text.Left(9), _T("a,a,b,c"));
-    EXPECT_EQ(text.Right(-1) + text.Right(2) + text.Right(9), _T(",ca,b,c"));
     EXPECT_EQ(text.Mid(-3, 1) + text.Mid(2, INT_MAX) + text.Mid(9), _T("ab,c"));
     EXPECT_EQ(text.Find(_T(','), 2), 3);
     EXPECT_EQ(text.Find(_T(","), 9), -1);
@@ -78,11 +77,8 @@ TEST(CString, TakesANullTextAsEmptyWhateverItsLength) {
     EXPECT_EQ(text, _T("ab"));
 }
 
-TEST(CString, ReplacesWithoutLookingAtTheReplacement) {
-    CString text = _T("&a&&");
-    EXPECT_EQ(text.Replace(_T("&"), _T("&amp;")), 3);
-    EXPECT_EQ(text, _T("&amp;a&amp;&amp;"));
-    EXPECT_EQ(text.Replace(_T(""), _T("x")), 0);
+TEST(CString, LowersTheLettersOfEveryAlphabet) {
+    EXPECT_EQ(CString(_T("Bus É Автобус 粤🚌")).MakeLower(), _T("bus é автобус 粤🚌"));
 }
 
 TEST(TextConversions, ReadTheLeadingNumber) {

@@ -4,6 +4,8 @@
 #include <vornplatform/code_pages.h>
 #include <vornplatform/string_class.h>
 
+#include "win32/text.h"
+
 namespace {
 
 int IndexOrNone(std::size_t position) {
@@ -48,10 +50,6 @@ CString CString::Left(int count) const {
     return Mid(0, count);
 }
 
-CString CString::Right(int count) const {
-    return Mid(GetLength() - std::clamp(count, 0, GetLength()));
-}
-
 CString CString::Mid(int first) const {
     return Mid(first, GetLength());
 }
@@ -74,38 +72,14 @@ CString CString::Tokenize(const WCHAR* separators, int& start) const {
     return Mid(first, end - first);
 }
 
-int CString::Insert(int index, const WCHAR* text) {
-    m_text.insert(std::clamp(index, 0, GetLength()), View(text));
-    return GetLength();
-}
-
 int CString::Replace(WCHAR from, WCHAR to) {
     const auto count = std::count(m_text.begin(), m_text.end(), from);
     std::replace(m_text.begin(), m_text.end(), from, to);
     return static_cast<int>(count);
 }
 
-int CString::Replace(const WCHAR* from, const WCHAR* to) {
-    const std::u16string_view wanted = View(from);
-    if (wanted.empty())
-        return 0;
-
-    std::u16string result;
-    int count = 0;
-    std::size_t copied = 0;
-    for (std::size_t found; (found = m_text.find(wanted, copied)) != m_text.npos; ++count) {
-        result.append(m_text, copied, found - copied).append(View(to));
-        copied = found + wanted.size();
-    }
-    if (count > 0)
-        m_text = std::move(result.append(m_text, copied));
-    return count;
-}
-
 CString& CString::MakeLower() {
-    for (WCHAR& character : m_text) {
-        if (character >= u'A' && character <= u'Z')
-            character += u'a' - u'A';
-    }
+    for (WCHAR& character : m_text)
+        character = vornplatform::LowerCase(character);
     return *this;
 }
