@@ -50,8 +50,9 @@ CString FormatDriverTipText(const CVehicleBase& vehicle) {
     AddLabelled(text, kTextDriverName,
                 PersonWithContact(vehicle.GetDriverName(), vehicle.GetInfoText3()), kBareComma);
     const auto addDetail = [&](int label, const CString& value) {
-        if (!value.IsEmpty())
-            AddStringStatus(text, Formatted(_T("%s(%s)"), LoadText(label), value), kBareComma);
+        if (value.IsEmpty())
+            return;
+        text.AppendFormat(text.IsEmpty() ? _T("%s(%s)") : _T(",%s(%s)"), LoadText(label), value);
     };
     addDetail(kTextDriverId, vehicle.GetDriverID());
     addDetail(kTextLicense, vehicle.GetLicense());

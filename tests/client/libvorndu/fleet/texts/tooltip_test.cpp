@@ -154,6 +154,9 @@ TEST_F(Tooltip, ThePersonIsTheDriverOnlyWithAV7Server) {
     EXPECT_THAT(Tip(), HasSubstr(Line("<84214>", "{84211}(lic)")));
     COMMONVEHICLE_SetDriverNameEx(m_vehicle, _T("Ann"));
     EXPECT_THAT(Tip(), HasSubstr(Line("<84214>", "{84209}:Ann,{84211}(lic)")));
+    // A comma that ends the name does not stand in for the separator.
+    COMMONVEHICLE_SetDriverNameEx(m_vehicle, _T("Ann,"));
+    EXPECT_THAT(Tip(), HasSubstr(Line("<84214>", "{84209}:Ann,,{84211}(lic)")));
 
     COMMONSVRVER_SetSvrVer(kOlderServer);
     EXPECT_THAT(Tip(), HasSubstr(Line("<26019>", "Owner")));
