@@ -10,7 +10,7 @@ VORNDU_API void FullComboBoxMarkerType(CComboBox& box);
 /// The index of the first item with this data, or -1. With `select` the item is also selected.
 VORNDU_API int SearchCmbData(CComboBox& box, int itemData, int select);
 
-/// Inserts an item with its data at the index.
+/// Inserts an item with its data at the index; -1 appends it.
 VORNDU_API void InsertCComboBoxData(CComboBox& box, int index, const WCHAR* text, int itemData);
 
 /// Appends an item with its data.

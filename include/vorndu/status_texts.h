@@ -14,7 +14,8 @@
 
 /// All that the sample says about the device. Where the vehicle has several devices, the disks,
 /// inputs and channels are those last reported by its video device, and the position is that of its
-/// device without video, if it has both kinds.
+/// device without video, if it has both kinds. Disks, inputs and channels are left out when
+/// `device` itself has no video, and a device of type 3 or 4 has no texts without feature bit 11.
 ///
 /// Also stores what it finds: the device's flow status (with configuration key 91 on) and the
 /// vehicle's IO-status alarm.
@@ -43,5 +44,6 @@ VORNDU_API void COMMON_FormatTemperatureInfo(const _tagGPSVehicleGps& gps, long 
 /// Whether one of the vehicle's first eight channels has lost its video.
 VORNDU_API int COMMON_IsVideoLost(long vehicle, const _tagGPSVehicleGps* gps);
 
-/// The person named in the device's sixth and seventh extra texts, and the fuel.
+/// The person named in the device's sixth and seventh extra texts, and the fuel if the device
+/// measures it. Empty unless DEVINT_TYPE1 or DEVINT_TYPE1_LIKE holds for the device.
 VORNDU_API CString COMMON_FormatDevOtherStatus(long device, const _tagGPSVehicleGps& gps);
