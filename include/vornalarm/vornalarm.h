@@ -181,7 +181,8 @@ VORNALARM_API int WINAPI PA_GetAlarmHandle(const _tagAlarmDevInfo* alarm);
 // the file is there but could not be read, it answers 1; the store keeps the change, and the next
 // save of that file writes it. Before PA_Initialize there is no store, and all are refused.
 
-/// The action for one alarm. The factory default is all zero but for the three values given.
+/// The action for one alarm. The factory default is all zero but for the three values given,
+/// and wholly zero for types 168, 216, 310 and 311.
 struct _tagAlarmActionSlot {
     std::int32_t SlotValue;
     std::uint32_t ChannelMask;  ///< Bit n - 1 for channel n.
@@ -250,5 +251,6 @@ VORNALARM_API int WINAPI PA_SetDefultAction(const _tagAlarmAction* action);
 VORNALARM_API int WINAPI PA_UpdateAction(_tagAlarmAction* action);
 
 /// Reads the files again, under the prefix as it is now. Vehicles whose actions are already held
-/// keep them; the default is replaced by the file's, but for changes that are not saved yet.
+/// keep them; the default is replaced by the file's, but for changes that wait to be saved to that
+/// same file. Held actions are saved under a new prefix too: for another user, call PA_Initialize.
 VORNALARM_API int WINAPI PA_ReloadAlarmAction();

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "actions/record_file.h"
-
 namespace {
 
 constexpr WCHAR kDevFileName[] = _T("action_ex");
@@ -25,14 +23,24 @@ void CArmAction::HeldRecord::FillFrom(const _tagAlarmDevAction& stored) {
     }
 }
 
+void CArmAction::ActionFile::SetPath(const CString& path) {
+    // A change that one file lacks is no reason to overwrite another.
+    if (path != Path)
+        Unsaved = false;
+    Path = path;
+    LastRead = ReadResult::Failed;
+}
+
 bool CArmAction::ActionFile::Replace(const std::vector<const _tagAlarmDevAction*>& records) {
-    Unsaved = Unread || !ReplaceRecords(Path, records);
+    Unsaved = LastRead == ReadResult::Failed || !ReplaceRecords(Path, records);
+    if (!Unsaved)
+        LastRead = ReadResult::Read;
     return !Unsaved;
 }
 
 void CArmAction::Load(const CString& prefix) {
-    m_devFile.Path = prefix + kDevFileName;
-    m_defaultFile.Path = prefix + kDefaultFileName;
+    m_devFile.SetPath(prefix + kDevFileName);
+    m_defaultFile.SetPath(prefix + kDefaultFileName);
     ReadDevActions();
     ReadDefaultAction();
     ConvertOldFiles(prefix);
@@ -80,7 +88,7 @@ void CArmAction::ReadDevActions() {
             held.FillFrom(stored);
         held.Kept.set();
     };
-    m_devFile.Unread = ReadRecords<_tagAlarmDevAction>(m_devFile.Path, take) == ReadResult::Failed;
+    m_devFile.LastRead = ReadRecords<_tagAlarmDevAction>(m_devFile.Path, take);
 }
 
 void CArmAction::ReadDefaultAction() {
@@ -94,8 +102,7 @@ void CArmAction::ReadDefaultAction() {
             m_default.Record = stored;
         m_defaultStored = true;
     };
-    m_defaultFile.Unread =
-        ReadRecords<_tagAlarmDevAction>(m_defaultFile.Path, take) == ReadResult::Failed;
+    m_defaultFile.LastRead = ReadRecords<_tagAlarmDevAction>(m_defaultFile.Path, take);
 }
 
 CArmAction::OldRecords CArmAction::ReadOldFiles(const CString& prefix) {
@@ -137,13 +144,16 @@ void CArmAction::ConvertOldFiles(const CString& prefix) {
 }
 
 void CArmAction::StoreDefaultAction(const _tagAlarmDevAction& record, const SlotSet& changed) {
+    // Unlike a vehicle's record, the default holds against its file only while it is unsaved.
+    if (!m_defaultFile.Unsaved)
+        m_default.Kept.reset();
     m_default.Set(record, changed);
     m_defaultStored = true;
     m_defaultFile.Unsaved = true;
 }
 
 bool CArmAction::WriteDevActions() {
-    if (m_devFile.Unread)
+    if (m_devFile.LastRead != ReadResult::Read)
         ReadDevActions();
 
     std::vector<const _tagAlarmDevAction*> records;
@@ -159,12 +169,7 @@ bool CArmAction::WriteDevActions() {
 }
 
 bool CArmAction::WriteDefaultAction() {
-    if (m_defaultFile.Unread)
+    if (m_defaultFile.LastRead != ReadResult::Read)
         ReadDefaultAction();
-    if (!m_defaultFile.Replace({&m_default.Record}))
-        return false;
-
-    // Unlike a vehicle's record, a saved default gives way to the file at the next load.
-    m_default.Kept.reset();
-    return m_defaultFile.Old.Retire();
+    return m_defaultFile.Replace({&m_default.Record}) && m_defaultFile.Old.Retire();
 }

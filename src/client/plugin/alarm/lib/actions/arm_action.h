@@ -6,6 +6,7 @@
 
 #include "actions/action_slots.h"
 #include "actions/old_action_file.h"
+#include "actions/record_file.h"
 
 /// The alarm action store: the vehicles' records and the default one, and their two files.
 ///
@@ -46,10 +47,13 @@ private:
     };
 
     struct ActionFile {
+        void SetPath(const CString& path);
         bool Replace(const std::vector<const _tagAlarmDevAction*>& records);
 
         CString Path;
-        bool Unread = false;   ///< It is there, and the last attempt to read it failed.
+        /// Read once the store has all that the file holds. Until then each save tries again, even
+        /// for a missing file, whose drive may have been away.
+        ReadResult LastRead = ReadResult::Failed;
         bool Unsaved = false;  ///< The store holds a change that it lacks.
         COldActionFile Old;
     };

@@ -18,6 +18,11 @@ std::uint64_t HashOf(const COldActionFile::Records& records) {
     return hash;
 }
 
+template <class Record>
+ReadResult ReadAll(const CString& path, std::vector<Record>& records) {
+    return ReadRecords<Record>(path, [&](const Record& record) { records.push_back(record); });
+}
+
 }  // namespace
 
 std::optional<COldActionFile::Records> COldActionFile::Read(const CString& path) {
@@ -27,12 +32,9 @@ std::optional<COldActionFile::Records> COldActionFile::Read(const CString& path)
     }
 
     Records records;
-    const ReadResult result = ReadRecords<_tagAlarmDevActionOld>(
-        m_path, [&](const _tagAlarmDevActionOld& record) { records.push_back(record); });
-    if (result == ReadResult::Missing) {
-        m_convertedHash.reset();
+    const ReadResult result = ReadAll(m_path, records);
+    if (result == ReadResult::Missing)
         DeleteFileW(MarkerPath());
-    }
     if (result != ReadResult::Read)
         return std::nullopt;
 
@@ -41,7 +43,10 @@ std::optional<COldActionFile::Records> COldActionFile::Read(const CString& path)
         return std::nullopt;
 
     m_convertedHash.reset();
-    if (IsMarked()) {
+    std::vector<std::uint64_t> marker;
+    if (ReadAll(MarkerPath(), marker) == ReadResult::Failed)
+        return std::nullopt;
+    if (!marker.empty() && marker.front() == m_readHash) {
         Delete();
         return std::nullopt;
     }
@@ -51,7 +56,13 @@ std::optional<COldActionFile::Records> COldActionFile::Read(const CString& path)
 bool COldActionFile::Retire() {
     if (!m_convertedHash)
         return true;
-    if (!Delete() && !ReplaceRecords<std::uint64_t>(MarkerPath(), {&*m_convertedHash}))
+
+    // The save that succeeds may come long after the conversion, when the content is another.
+    Records records;
+    const ReadResult result = ReadAll(m_path, records);
+    const bool same = result == ReadResult::Read && HashOf(records) == m_convertedHash;
+    const bool gone = result == ReadResult::Missing || (same && Delete());
+    if (!gone && !ReplaceRecords<std::uint64_t>(MarkerPath(), {&*m_convertedHash}))
         return false;
 
     m_convertedHash.reset();
@@ -62,15 +73,8 @@ CString COldActionFile::MarkerPath() const {
     return m_path + kMarkerSuffix;
 }
 
-bool COldActionFile::IsMarked() const {
-    bool marked = false;
-    ReadRecords<std::uint64_t>(MarkerPath(),
-                               [&](std::uint64_t hash) { marked = hash == m_readHash; });
-    return marked;
-}
-
 bool COldActionFile::Delete() const {
-    if (!DeleteFileW(m_path) && GetLastError() != ERROR_FILE_NOT_FOUND)
+    if (!DeleteFileW(m_path))
         return false;
 
     DeleteFileW(MarkerPath());

@@ -14,8 +14,8 @@ class COldActionFile {
 public:
     using Records = std::vector<_tagAlarmDevActionOld>;
 
-    /// The whole records, in the file's order. None when the file is missing, cannot be read or has
-    /// been converted before.
+    /// The whole records, in the file's order. None when the file is missing, has been converted
+    /// before, or it or its marker cannot be read.
     std::optional<Records> Read(const CString& path);
 
     /// Says that the store has taken the records of the last Read.
@@ -30,7 +30,6 @@ public:
 
 private:
     CString MarkerPath() const;
-    bool IsMarked() const;
     bool Delete() const;
 
     CString m_path;

@@ -48,6 +48,16 @@ void MakeReadable(const WCHAR* name, const std::string& bytes) {
     WriteFile(ActionPath(name), bytes);
 }
 
+/// Takes the action folder away for a while, as the loss of its drive would.
+template <class Work>
+void WithoutTheFolder(Work work) {
+    const std::filesystem::path folder = host::HostPath(kActionFolder).parent_path();
+    const std::filesystem::path away = folder.parent_path() / "away";
+    std::filesystem::rename(folder, away);
+    work();
+    std::filesystem::rename(away, folder);
+}
+
 /// Runs the work in a child process, which is killed when a file reaches this size.
 template <class Work>
 void ExpectKilledWhileWriting(int size, Work work) {
@@ -110,6 +120,65 @@ TEST(FullDisk, TheOldFilesStayUntilALaterSaveSucceeds) {
     EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
     EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 10 0"));
     EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 8 4 8 0"));
+}
+
+TEST(FullDisk, AnOldFileThatChangesWhileItWaitsIsNotDeletedUnconverted) {
+    StartAlarmPlugin();
+    WriteOldFiles();
+    {
+        const FullDisk disk(kLessThanARecord);
+        PA_Initialize();
+    }
+    WriteFile(ActionPath(_T("action")), OldRecord(2, 20));
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
+
+    StartAlarmPlugin();
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 10 0", "2: 20 20 20 0"));
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+}
+
+TEST(FullDisk, AnUnsavedChangeDoesNotOverwriteTheFilesOfAnotherPrefix) {
+    WriteFile(ActionPath(_T("b_action_ex")), Record(1, 11));
+    WriteFile(ActionPath(_T("b_default_ex")), Record(0, 5));
+    StartAlarmPlugin();
+    {
+        const FullDisk disk(kLessThanARecord);
+        EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
+        EXPECT_EQ(SetDefaultAction(Action(0, 2, 9)), 1);
+    }
+    PA_SetAlarmActionFilePath(ActionPath(_T("b_")));
+    PA_ReloadAlarmAction();
+
+    EXPECT_EQ(SetDefaultAction(Action(0, 4, 8)), 0);
+    EXPECT_THAT(Digest(_T("b_action_ex")), ElementsAre("1: 11 11 11 11"));
+    EXPECT_THAT(Digest(_T("b_default_ex")), ElementsAre("0: 8 5 8 5"));
+}
+
+TEST(AbsentFolder, HasItsFilesReadBeforeTheyAreReplaced) {
+    StartAlarmPlugin();
+    WriteNewFiles();
+    WithoutTheFolder([] {
+        PA_Initialize();
+        EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
+    });
+
+    EXPECT_EQ(SetDefaultAction(Action(0, 4, 8)), 0);
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 11 11", "2: 22 22 22 22"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 8 5 8 5"));
+}
+
+TEST(AbsentFolder, DoesNotMakeAReloadForgetAWaitingOldFile) {
+    StartAlarmPlugin();
+    WriteOldFiles();
+    {
+        const FullDisk disk(kLessThanARecord);
+        PA_Initialize();
+    }
+    WithoutTheFolder(PA_ReloadAlarmAction);
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
+
+    StartAlarmPlugin();
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 10 0"));
 }
 
 TEST(Crash, InASaveLeavesTheFilesAsTheyWere) {
@@ -190,10 +259,21 @@ TEST(UndeletableOldFile, DoesNotUndoLaterEditsUnlessItsContentIsNew) {
     EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
 }
 
+TEST(UndeletableOldFile, WaitsWhileItsMarkerCannotBeRead) {
+    WriteNewFiles();
+    WriteOldFiles();
+    MakeUnreadable(_T("action.converted"));
+    MakeUnreadable(_T("default.converted"));
+    StartAlarmPlugin();
+
+    ExpectNewFilesUnchanged();
+    EXPECT_THAT(ActionFiles(), IsSupersetOf({"action", "default"}));
+}
+
 TEST(UndeletableOldFile, MakesASaveFailWhileItCannotBeMarkedEither) {
     g_oldFilesAreUndeletable = true;
     WriteOldFiles();
-    MakeFolder(ActionPath(_T("action.converted")));
+    MakeFolder(ActionPath(_T("action.converted.tmp")));
     StartAlarmPlugin();
     EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
 
