@@ -9,6 +9,9 @@
 #include "arm_plugin.h"
 #include "foundation/bad_input.h"
 #include "foundation/language.h"
+#include "input_alarms.h"
+#include "texts/device_alarms.h"
+#include "texts/text_ids.h"
 
 namespace {
 
@@ -16,7 +19,6 @@ constexpr int kFeatureBitType18Handling = 0;
 constexpr int kFeatureBitNoSupportedAlarms = 13;
 
 constexpr int kTextType2 = 31004;
-constexpr int kTextAfterKindNumber = 64008;
 
 /// What a vehicle, its server and the settings must be like for a row to count.
 enum Condition : unsigned {
@@ -78,13 +80,6 @@ constexpr AlarmRow kAlarmRows[] = {
     {kV7Alarms, 311, 311, 31165},
 };
 
-/// The alarm of each IO input. Further inputs have none.
-constexpr int kIOInputTypes[] = {
-    ALARM_TYPE_IO_1, ALARM_TYPE_IO_2,  ALARM_TYPE_IO_3,  ALARM_TYPE_IO_4,
-    ALARM_TYPE_IO_5, ALARM_TYPE_IO_6,  ALARM_TYPE_IO_7,  ALARM_TYPE_IO_8,
-    ALARM_TYPE_IO_9, ALARM_TYPE_IO_10, ALARM_TYPE_IO_11, ALARM_TYPE_IO_12,
-};
-
 unsigned ConditionsOf(long vehicle) {
     const auto ask = [vehicle](int selector) { return COMMONVEHICLE_GetDevInt(vehicle, selector); };
     unsigned met = ask(VEHIINT_PROTOCOL) == DEV_PROTOCOL_8 ? kProtocol8 : kOtherProtocol;
@@ -109,7 +104,7 @@ unsigned ConditionsOf(long vehicle) {
 CString NameOf(const AlarmRow& row, int type) {
     CString name = LoadText(row.FirstText + type - row.FirstType);
     if (row.KindNumber != 0)
-        name.AppendFormat(_T("(%d)%s"), row.KindNumber, LoadText(kTextAfterKindNumber));
+        name.AppendFormat(_T("(%d)%s"), row.KindNumber, LoadText(kTextCountUnit));
     return name;
 }
 
@@ -165,8 +160,7 @@ void CArmPlugin::BuildVehicleAlarms(long vehicle, Names names) {
 }
 
 void CArmPlugin::AddIOInputAlarms(long device, Names names) {
-    const long vehicle =
-        COMMONMGRVEHI_FindVechicleFromDevID(COMMONDEV_GetDevInt(device, DEVINT_DEV_ID));
+    const long vehicle = VehicleOfDevice(device);
     if (vehicle == 0)
         return;
 

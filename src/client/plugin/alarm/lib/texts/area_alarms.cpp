@@ -57,8 +57,7 @@ CString SpeedDetail(const _tagAlarmInfo& alarm) {
 }
 
 CString RoadSpeedDetail(const _tagAlarmInfo& alarm) {
-    // The language file decides how many kinds there are. Unsigned, so that the sum cannot
-    // overflow.
+    // The language file decides how many kinds there are. An unsigned sum cannot overflow.
     const auto kind = static_cast<int>(kTextFirstRoadKind + static_cast<unsigned>(alarm.Param1));
     return PlaceWithSpeeds(Formatted(_T("%s(%s)"), LoadText(kTextRoad), LoadText(kind)), alarm);
 }

@@ -1,8 +1,11 @@
 #include "texts/plain_alarms.h"
 
+#include <algorithm>
+
 #include <vorndu/vorndu.h>
 
 #include "foundation/wide_text.h"
+#include "input_alarms.h"
 #include "texts/alarm_rows.h"
 #include "texts/text_ids.h"
 
@@ -24,16 +27,6 @@ constexpr NamedRow kNamedRows[] = {
 /// Alarms whose text says by itself whether something starts or ends.
 constexpr NamedValue kStartTexts[] = {{16, 31021}, {17, 31016}};
 constexpr NamedValue kEndTexts[] = {{66, 31022}, {67, 31017}};
-
-struct InputRow {
-    int StartType;
-    int Input;
-};
-
-constexpr InputRow kInputRows[] = {
-    {19, 0}, {20, 1}, {21, 2}, {22, 3}, {23, 4},  {24, 5},
-    {25, 6}, {26, 7}, {41, 8}, {42, 9}, {43, 10}, {44, 11},
-};
 
 /// What follows the name. Only type 2 has anything: its first parameter, for two values of it.
 CString NameSuffix(const _tagAlarmInfo& alarm) {
@@ -60,12 +53,14 @@ bool FormatNamedAlarm(const _tagAlarmInfo& alarm, long /*device*/, CAlarmOutput&
 }
 
 bool FormatInputAlarm(const _tagAlarmInfo& alarm, long device, CAlarmOutput& out) {
-    const InputRow* row = FindAlarmRow(kInputRows, alarm);
-    if (row == nullptr)
+    const int* type =
+        std::find(std::begin(kIOInputTypes), std::end(kIOInputTypes), StartTypeOf(alarm.AlarmType));
+    if (type == std::end(kIOInputTypes))
         return false;
 
+    const auto input = static_cast<int>(type - kIOInputTypes);
     const bool ended = IsAlarmEnd(alarm);
-    const CString name = COMMONDEV_GetDevStr(device, DEVSTR_OWN_IO_NAME, row->Input);
+    const CString name = COMMONDEV_GetDevStr(device, DEVSTR_OWN_IO_NAME, input);
     if (name.IsEmpty())
         out.SetEndFlag(ended);
     else

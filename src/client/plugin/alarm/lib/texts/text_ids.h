@@ -1,4 +1,4 @@
-/// The ids of the texts that more than one family of alarms shows.
+/// The ids of the texts that more than one file of the plug-in shows.
 #pragma once
 
 enum SharedAlarmTextId {
