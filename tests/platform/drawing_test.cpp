@@ -148,18 +148,25 @@ TEST(Bitmaps, LoadAtEveryDepthAndEitherWayUp) {
 }
 
 TEST(Bitmaps, DoNotLoadWhenDamaged) {
-    std::vector<std::string> files = {
-        Patched(kEightBitFile, 0, 0),            // The signature.
-        Patched(kEightBitFile, 2, 71),           // The file's size.
-        Patched(kEightBitFile, 10, 0xFFFFFFFC),  // Where the pixels start.
-        Patched(kEightBitFile, 14, 0xFFFFFFFF),  // The header's size.
-        Patched(kEightBitFile, 18, 5),           // The width.
-        Patched(kEightBitFile, 18, INT_MAX),    Patched(kEightBitFile, 18, -3),
-        Patched(kEightBitFile, 22, INT_MIN),                                    // The height.
-        Patched(kEightBitFile, 22, 0),          Patched(kEightBitFile, 28, 0),  // The depth.
-        Patched(kEightBitFile, 30, 1),                                          // The compression.
-        Patched(kEightBitFile, 46, 0x40000000),  // The palette's size.
+    const std::pair<int, std::int64_t> patches[] = {
+        {0, 0},            // The signature.
+        {2, 71},           // The file's size.
+        {10, 0xFFFFFFFC},  // Where the pixels start.
+        {14, 0xFFFFFFFF},  // The header's size.
+        {18, 5},           // A width that needs longer rows,
+        {18, INT_MAX},     // a huge one,
+        {18, -3},          // and a negative one.
+        {22, 3},           // A height that needs another row,
+        {22, INT_MIN},     // one that cannot be negated,
+        {22, 0},           // and none.
+        {28, 0},           // The depth.
+        {30, 1},           // The compression.
+        {34, 9},           // The pixels' size.
+        {46, 0x40000000},  // The palette's size.
     };
+    std::vector<std::string> files;
+    for (const auto& [offset, word] : patches)
+        files.push_back(Patched(kEightBitFile, offset, word));
     for (std::size_t size = 0; size < kEightBitFile.size(); ++size)
         files.push_back(Patched(kEightBitFile, 2, 0).substr(0, size));
 
