@@ -3,7 +3,8 @@
 ///
 /// A pane is a rectangle in the device context's coordinates, or the client area of a window.
 /// Gradients run from top to bottom, and lines and frames are one pixel wide. A null window or
-/// device context paints nothing. Unless it is said, the device context is left in its state.
+/// device context paints nothing. A line moves the device context's current position; unless it is
+/// said, the rest of its state is left as it was.
 #pragma once
 
 #include <vorndu/api.h>

@@ -16,6 +16,12 @@ constexpr WCHAR kColorSection[] = _T("COLOR");
 constexpr int kBlueStyle = 2;
 constexpr int kDefaultVideoInterval = 8;
 
+// What the feature bits force, whatever the file says.
+constexpr COLORREF kSliderOfBit18AndSubBit0[] = {0x8A8A8A, 0xFFFFFF, 0x2A75E1};
+constexpr COLORREF kSliderOfBit18[] = {0xCD914F, 0xFFFFFF, 0xBB7528};
+constexpr COLORREF kSliderOfBit12[] = {0xD15A6F, 0x6B5C59, 0x00FAFF};
+constexpr COLORREF kRecordSearchOfBit12 = 0xF0F0F0;
+
 CString ColorText(COLORREF color) {
     return Formatted(_T("%d,%d,%d"), GetRValue(color), GetGValue(color), GetBValue(color));
 }
@@ -92,17 +98,17 @@ void CUIManager::LoadColorSet(bool isBlue) {
 
 void CUIManager::ApplyFeatureColors() {
     if (g_versions.IsVersionBit18() && g_versions.IsSubVersionBit0()) {
-        SetSliderColors(0x8A8A8A, 0xFFFFFF, 0x2A75E1);
+        SetSliderColors(kSliderOfBit18AndSubBit0);
     } else if (g_versions.IsVersionBit18()) {
-        SetSliderColors(0xCD914F, 0xFFFFFF, 0xBB7528);
+        SetSliderColors(kSliderOfBit18);
     } else if (g_versions.IsVersionBit12()) {
-        SetSliderColors(0xD15A6F, 0x6B5C59, 0x00FAFF);
-        SetUIColor(UI_COLOR_REC_SEARCH, 0xF0F0F0);
+        SetSliderColors(kSliderOfBit12);
+        SetUIColor(UI_COLOR_REC_SEARCH, kRecordSearchOfBit12);
     }
 }
 
-void CUIManager::SetSliderColors(COLORREF first, COLORREF second, COLORREF third) {
-    SetUIColor(UI_COLOR_PLAYBACK_SILDER_CTRL_0, first);
-    SetUIColor(UI_COLOR_PLAYBACK_SILDER_CTRL_1, second);
-    SetUIColor(UI_COLOR_PLAYBACK_SILDER_CTRL_2, third);
+void CUIManager::SetSliderColors(const COLORREF (&colors)[3]) {
+    SetUIColor(UI_COLOR_PLAYBACK_SILDER_CTRL_0, colors[0]);
+    SetUIColor(UI_COLOR_PLAYBACK_SILDER_CTRL_1, colors[1]);
+    SetUIColor(UI_COLOR_PLAYBACK_SILDER_CTRL_2, colors[2]);
 }

@@ -28,7 +28,7 @@ private:
     CString ColorFile() const { return m_folder + _T("color_config.ini"); }
     void LoadColorSet(bool isBlue);
     void ApplyFeatureColors();
-    void SetSliderColors(COLORREF first, COLORREF second, COLORREF third);
+    void SetSliderColors(const COLORREF (&colors)[3]);
 
     std::array<COLORREF, kLastId - kFirstId + 1> m_colors{};
     CString m_folder;
