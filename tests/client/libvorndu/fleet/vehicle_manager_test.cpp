@@ -109,11 +109,30 @@ TEST_F(FleetUpdate, ASharedDeviceStaysFoundWhileAnyVehicleListsIt) {
     const auto b = MakeVehicle("B", VehicleRecord(1), {DeviceRecord(11, "D1")});
     RegisterFleet({a, b});
     EXPECT_EQ(COMMONMGRVEHI_FindVehicleFromDev("D1"), Held("B"));
-    EXPECT_EQ(COMMONMGRVEHI_FindDvsDeviceByID(1), Held("A"));
     RegisterFleet({a});
     EXPECT_EQ(COMMONMGRVEHI_FindVehicleFromDev("D1"), Held("A"));
     RegisterFleet({a, b});
     EXPECT_EQ(COMMONMGRVEHI_FindVehicleFromDev("D1"), Held("A"));
+
+    // The later vehicle wins only a device that it had before the update.
+    RegisterFleet({a, MakeVehicle("B", VehicleRecord(1))});
+    EXPECT_EQ(COMMONMGRVEHI_FindVehicleFromDev("D1"), Held("A"));
+    RegisterFleet({a, b});
+    EXPECT_EQ(COMMONMGRVEHI_FindVechicleFromDevID(11), Held("A"));
+    RegisterFleet({a, b});
+    EXPECT_EQ(COMMONMGRVEHI_FindVechicleFromDevID(11), Held("B"));
+}
+
+TEST_F(FleetUpdate, ASharedIdStaysWithTheVehicleThatHadItFirst) {
+    const auto a = MakeVehicle("A", VehicleRecord(1));
+    const auto b = MakeVehicle("B", VehicleRecord(1));
+    const auto c = MakeVehicle("C", VehicleRecord(1));
+    RegisterFleet({c, b});
+    EXPECT_EQ(COMMONMGRVEHI_FindDvsDeviceByID(1), Held("B"));
+    RegisterFleet({a, b, c});
+    EXPECT_EQ(COMMONMGRVEHI_FindDvsDeviceByID(1), Held("B"));
+    RegisterFleet({a, c});
+    EXPECT_EQ(COMMONMGRVEHI_FindDvsDeviceByID(1), Held("A"));
 }
 
 TEST_F(FleetUpdate, AnIDNOThatFillsItsFieldIsFoundFromAReport) {

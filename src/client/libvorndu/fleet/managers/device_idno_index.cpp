@@ -16,6 +16,10 @@ void CDeviceIdnoIndex::Add(std::string_view idno, CVehicleBase& vehicle) {
         slot.Vehicle = &vehicle;
 }
 
+bool CDeviceIdnoIndex::Remove(std::string_view idno) {
+    return std::exchange(m_slots[SlotOf(idno)].Vehicle, nullptr) != nullptr;
+}
+
 void CDeviceIdnoIndex::Reset(std::size_t expectedSize) {
     m_slots = std::vector<Slot>(std::bit_ceil(2 * expectedSize));
     m_used = 0;

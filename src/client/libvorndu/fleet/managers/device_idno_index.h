@@ -19,8 +19,9 @@ public:
 
     /// A device that has a vehicle keeps it.
     void Add(std::string_view idno, CVehicleBase& vehicle);
-    /// The IDNO keeps its slot until the next Reset, so that no search is cut short.
-    void Remove(std::string_view idno) { m_slots[SlotOf(idno)].Vehicle = nullptr; }
+    /// Answers whether the device had a vehicle. The IDNO keeps its slot until the next Reset, so
+    /// that no search is cut short.
+    bool Remove(std::string_view idno);
     /// Empties the index, and makes room for this many devices.
     void Reset(std::size_t expectedSize);
 

@@ -1,7 +1,10 @@
 // The fleet update.
 #include "fleet/managers/vehicle_manager.h"
 
+#include <utility>
+
 #include "fleet/model/factories.h"
+#include "fleet/model/map_lookup.h"
 
 namespace {
 
@@ -44,25 +47,39 @@ void CVehicleBaseMgr::MergeVehicles(const SourceVehicles& sources) {
     // The indexes are built anew, because ids and devices may have changed in any way since the
     // last update. The lock is held throughout, so that no find sees them half built.
     const CAutoLock lock(&m_deviceIndexLock);
-    m_byId.clear();
+    const VehiclesById formerById = std::exchange(m_byId, VehiclesById(sources.size()));
     m_byDeviceId.clear();
     m_byDeviceIdno.Reset(sources.size());
 
+    bool hasDisplaced = false;
     auto held = m_byIdno.begin();
     for (const auto& [idno, source] : sources) {
         const bool isNew = held == m_byIdno.end() || held->first != idno;
         if (isNew)
             held = m_byIdno.emplace_hint(held, idno, CloneVehicle(*source));
-        else
-            held->second->RefreshFrom(*source);
-
         CVehicleBase& vehicle = *(held++)->second;
-        m_byId.try_emplace(vehicle.GetVehiID(), &vehicle);
-        // A device that two vehicles list goes to the later one, unless that has only just joined.
+
+        // A device that two vehicles list goes to the later one, unless that has only just got it.
         if (!isNew || !m_hasBeenUpdated)
-            RemoveDevIndex(vehicle);
+            hasDisplaced |= RemoveDevIndex(vehicle);
+        if (!isNew)
+            vehicle.RefreshFrom(*source);
         AddDevIndex(vehicle);
+        AddIdIndex(vehicle, formerById);
     }
+
+    // A device that has moved to an earlier vehicle was taken out again by the one that it left.
+    if (hasDisplaced) {
+        for (const auto& [idno, vehicle] : m_byIdno)
+            AddDevIndex(*vehicle);
+    }
+}
+
+/// An id that two vehicles have stays with the one that had it first.
+void CVehicleBaseMgr::AddIdIndex(CVehicleBase& vehicle, const VehiclesById& formerById) {
+    const auto [entry, wasFree] = m_byId.try_emplace(vehicle.GetVehiID(), &vehicle);
+    if (!wasFree && FindIn(formerById, entry->first) == &vehicle)
+        entry->second = &vehicle;
 }
 
 void CVehicleBaseMgr::AddDevIndex(CVehicleBase& vehicle) {
@@ -72,11 +89,14 @@ void CVehicleBaseMgr::AddDevIndex(CVehicleBase& vehicle) {
     });
 }
 
-void CVehicleBaseMgr::RemoveDevIndex(const CVehicleBase& vehicle) {
+/// Answers whether there was an entry to remove, whichever vehicle it named.
+bool CVehicleBaseMgr::RemoveDevIndex(const CVehicleBase& vehicle) {
+    bool hasRemoved = false;
     vehicle.ForEachDevice([&](const CDevBase& device) {
-        m_byDeviceIdno.Remove(device.GetIDNOView());
-        m_byDeviceId.erase(device.GetDevID());
+        hasRemoved |= m_byDeviceIdno.Remove(device.GetIDNOView());
+        hasRemoved |= m_byDeviceId.erase(device.GetDevID()) != 0;
     });
+    return hasRemoved;
 }
 
 void CVehicleBaseMgr::MergeGroups(const SourceGroups& sources) {

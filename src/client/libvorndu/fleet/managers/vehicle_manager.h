@@ -70,12 +70,14 @@ public:
 
 private:
     using OwnedVehicles = std::map<std::string, std::unique_ptr<CVehicleBase>, std::less<>>;
+    using VehiclesById = std::unordered_map<int, CVehicleBase*>;
 
     OwnedVehicles DeleteMissingVehicle(const SourceVehicles& sources);
     void MergeVehicles(const SourceVehicles& sources);
     void MergeGroups(const SourceGroups& sources);
+    void AddIdIndex(CVehicleBase& vehicle, const VehiclesById& formerById);
     void AddDevIndex(CVehicleBase& vehicle);
-    void RemoveDevIndex(const CVehicleBase& vehicle);
+    bool RemoveDevIndex(const CVehicleBase& vehicle);
     bool IsGroupWithin(int groupId, int ancestorId) const;
 
     template <class Test>
@@ -88,7 +90,7 @@ private:
     mutable CMutexLock m_vehicleLock;
     bool m_hasBeenUpdated = false;
     OwnedVehicles m_byIdno;
-    std::unordered_map<int, CVehicleBase*> m_byId;
+    VehiclesById m_byId;
 
     /// The groups change under both this lock and the vehicle lock, so a reader needs either.
     mutable CMutexLock m_groupLock;
@@ -96,7 +98,7 @@ private:
 
     mutable CMutexLock m_deviceIndexLock;
     CDeviceIdnoIndex m_byDeviceIdno;
-    std::unordered_map<int, CVehicleBase*> m_byDeviceId;
+    VehiclesById m_byDeviceId;
 };
 
 extern CVehicleBaseMgr g_vehicleManager;
