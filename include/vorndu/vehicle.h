@@ -89,7 +89,7 @@ VORNDU_API bool COMMONVEHICLE_IsExistMoudleIOIn(long vehicle, unsigned number);
 VORNDU_API bool COMMONVEHICLE_IsExistMoudleIOOut(long vehicle, unsigned number);
 
 /// COMMONDEV_IsEnableOpenVedio of the first device that supports video; without one, 0 and
-/// reason 1.
+/// VIDEO_REFUSED_UNSUPPORTED.
 VORNDU_API int COMMONVEHICLE_IsEnableOpenVedio(long vehicle, int& reason);
 
 // The running state.

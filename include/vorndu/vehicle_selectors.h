@@ -81,8 +81,7 @@ enum VehicleStrSelector : int {
     VEHISTR_NAME = 1,
     VEHISTR_DEV_IDNO = 2,  ///< The main device's.
     /// Channel n, by default text 10004 with the number; empty from the channel count on. With
-    /// UTF-8
-    /// texts from a server older than V7, a vehicle of type 3 has the names of its Layout3.
+    /// UTF-8 texts from a server older than V7, a vehicle of type 3 has the names of its Layout3.
     VEHISTR_CHN_NAME = 3,
     VEHISTR_SIM = 4,         ///< The main device's.
     VEHISTR_INFO_TEXT1 = 5,  ///< NameMore with UTF-8 texts, else InfoText1.
