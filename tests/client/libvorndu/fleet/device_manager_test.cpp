@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/client.h"
@@ -87,6 +88,13 @@ TEST_F(DeviceManager, TakesItsOwnHandlesBack) {
     EXPECT_THAT(HeldIds(), ElementsAre(1, 20));
     EXPECT_EQ(COMMONMGRDEV_FindDvsDeviceByIDNO("A"), first);
     EXPECT_EQ(IdOf("B"), 20);
+
+    // Each takes the id under which the other is held.
+    const long second = COMMONMGRDEV_FindDvsDeviceByID(20);
+    std::swap(COMMONDEV_GetDevRelationInfo(first)->DevID,
+              COMMONDEV_GetDevRelationInfo(second)->DevID);
+    Update({first, second});
+    EXPECT_EQ(std::pair(IdOf("A"), IdOf("B")), std::pair(20, 1));
 }
 
 TEST_F(DeviceManager, IsEmptiedByAFreeOrAnEmptyListButNotByANullOne) {
@@ -180,6 +188,24 @@ TEST_F(DeviceManager, CountsOnlineAndLostDevices) {
     EXPECT_THAT(counts,
                 ElementsAre(COMMONMGRDEV_GetDeviceNum(), COMMONMGRDEV_GetOnlineDeviceNum(),
                             COMMONMGRDEV_GetLostDeviceNum(), COMMONMGRDEV_GetDisAlarmNum()));
+}
+
+// For the sanitizers: the caller holds no handle, so it cannot know that it reads a device.
+TEST_F(DeviceManager, APositionMayBeConvertedWhileItsDeviceComesAndGoes) {
+    constexpr int kRounds = 5000;
+    const Owned device = Device(1, "A");
+    std::thread converter([] {
+        for (int round = 0; round < kRounds; ++round) {
+            _tagGPSVehicleGps gps = test::Report("A").Gps;
+            COMMONGPSCONVERT_GPSConvert("A", &gps);
+        }
+    });
+    for (int round = 0; round < kRounds; ++round) {
+        COMMONMGRDEV_FreeDevInfo();
+        Update({device});
+    }
+    converter.join();
+    EXPECT_EQ(IdOf("A"), 1);
 }
 
 }  // namespace

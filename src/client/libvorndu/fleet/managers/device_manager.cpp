@@ -31,8 +31,10 @@ void CVMgrDevice::UpdateDevInfo(const SourceDevices& sources) {
 
     for (const auto& [id, source] : sources) {
         std::unique_ptr<CDevBase> device;
-        if (auto held = unlisted.extract(id)) {
-            device = std::move(held.mapped());
+        // A held device that the client has renumbered may yet be the source of its new id.
+        if (const CDevBase* held = FindIn(unlisted, id);
+            held != nullptr && held->GetDevID() == id) {
+            device = std::move(unlisted.extract(id).mapped());
             Refresh(*device, *source);
         } else {
             device = CloneDevice(*source);
@@ -54,6 +56,12 @@ CDevBase* CVMgrDevice::FindDvsDeviceByID(int id) const {
 CDevBase* CVMgrDevice::FindDvsDeviceByIDNO(std::string_view idno) const {
     const CAutoLock lock(&m_lock);
     return FindIn(m_byIdno, idno);
+}
+
+std::optional<int> CVMgrDevice::FindDevType(std::string_view idno) const {
+    const CAutoLock lock(&m_lock);
+    const CDevBase* device = FindIn(m_byIdno, idno);
+    return device != nullptr ? std::optional(device->GetDevType()) : std::nullopt;
 }
 
 std::vector<CDevBase*> CVMgrDevice::GetAllDevMap(const FleetFilter& filter) const {

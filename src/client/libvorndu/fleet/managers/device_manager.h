@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ public:
 
     CDevBase* FindDvsDeviceByID(int id) const;
     CDevBase* FindDvsDeviceByIDNO(std::string_view idno) const;
+    /// Reads the type under the lock, before an update on another thread can delete the device.
+    std::optional<int> FindDevType(std::string_view idno) const;
 
     std::vector<CDevBase*> GetAllDevMap(const FleetFilter& filter) const;
     std::vector<_tagGPSDeviceIDNO> GetAllDev() const;

@@ -92,6 +92,8 @@ void COMMONMGRDEV_OffLineDevAddreeParse() {
 }
 
 void COMMONGPSCONVERT_GPSConvert(const char* deviceIdno, _tagGPSVehicleGps* gps) {
-    if (const auto* device = FromHandle<CDevBase>(COMMONMGRDEV_FindDvsDeviceByIDNO(deviceIdno)))
-        g_gpsConvert.GPSConvert(device->GetDevType(), gps);
+    if (deviceIdno == nullptr)
+        return;
+    if (const std::optional<int> type = g_deviceManager.FindDevType(DeviceIdnoAt(deviceIdno)))
+        g_gpsConvert.GPSConvert(*type, gps);
 }
