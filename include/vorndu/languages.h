@@ -28,7 +28,7 @@ VORNDU_API int COMMONLANG_GetCurrentLangType();
 /// Stores the choice. It becomes current with the next COMMONLANG_ReadLanguage or start-up.
 VORNDU_API void COMMONLANG_SaveLang(int language);
 
-/// 1 when "Lang.ini" does not say.
+/// 1 when "Lang.ini" does not say, and never more than 256.
 VORNDU_API int COMMONLANG_GetLangCount();
 
 /// Empty when the language has none.

@@ -98,5 +98,6 @@ VORNDU_API void COMMONUI_SavaUIColorToFile(const WCHAR* file);
 VORNDU_API int COMMONUI_GetVideoInterval();
 
 /// Appends the style names of "UIStyle.ini" in the run folder, in the current language, each with
-/// its place in the box plus 1 as its data. Without the file that is one empty name. Selects none.
+/// its place in the box plus 1 as its data. Without the file that is one empty name. Selects none,
+/// and appends at most 256.
 VORNDU_API void COMMONUI_InitUICombx(CComboBox& box);

@@ -1,6 +1,8 @@
 /// The system's INI functions, in terms of CString and int.
 #pragma once
 
+#include <algorithm>
+
 #include "foundation/wide_text.h"
 
 /// The usual limit of a read, the terminator included: it gives at most 258 characters.
@@ -19,6 +21,14 @@ inline CString ReadProfileText(const WCHAR* section, const WCHAR* key, const WCH
 inline int ReadProfileInt(const WCHAR* section, const WCHAR* key, int defaultValue,
                           const WCHAR* file) {
     return static_cast<int>(GetPrivateProfileIntW(section, key, defaultValue, file));
+}
+
+/// How many numbered entries the file lists, held to more than any installation has. A damaged
+/// count must not have a loop fill the memory.
+inline int ReadProfileCount(const WCHAR* section, const WCHAR* key, int defaultValue,
+                            const WCHAR* file) {
+    constexpr int kMostEntries = 256;
+    return std::min(ReadProfileInt(section, key, defaultValue, file), kMostEntries);
 }
 
 inline BOOL WriteProfileInt(const WCHAR* section, const WCHAR* key, int value, const WCHAR* file) {

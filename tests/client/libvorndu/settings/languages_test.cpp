@@ -69,6 +69,16 @@ TEST_F(Languages, RefillBoxes) {
     EXPECT_THAT(Texts(list), ElementsAre(_T("English"), _T("(null)"), _T("Cymraeg")));
 }
 
+TEST_F(Languages, ADamagedCountDoesNotFillTheMemory) {
+    test::WriteFile(kInstallCopy, "[LANGUAGE]\nCOUNT=2147483647\n");
+    ASSERT_EQ(COMMONLANG_GetLangCount(), 256);
+
+    CComboBox combo;
+    host::CreateControl(combo);
+    COMMONLANG_InitLangCmb(combo);
+    EXPECT_EQ(Texts(combo).size(), 256U);
+}
+
 TEST_F(Languages, NameFilesInOtherFolders) {
     EXPECT_EQ(COMMONLANG_GetMDVRConfigLangPath(_T("x")), _T("C:\\Client\\MDVRConfig\\x\\dutch"));
     EXPECT_EQ(COMMONLANG_GetAlarmLangLangPath(_T("C:\\a")), _T("C:\\a\\dutch"));

@@ -50,7 +50,7 @@ void CLangMgr::SaveLang(int language) const {
 }
 
 int CLangMgr::GetLangCount() const {
-    return ReadProfileInt(kLanguageSection, _T("COUNT"), 1, m_installCopy);
+    return ReadProfileCount(kLanguageSection, _T("COUNT"), 1, m_installCopy);
 }
 
 CString CLangMgr::GetLangFileName(int language) const {

@@ -74,8 +74,9 @@ void CUIManager::SavaUIColorToFile(const WCHAR* file) const {
 
 void CUIManager::InitUICombx(CComboBox& box) const {
     const CString file = CString(GetModuleDir()) + _T("UIStyle.ini");
-    const CString nameKey = Formatted(_T("NAME%d"), g_languages.GetCurrentLangType() + 1);
-    const int count = ReadProfileInt(_T("CONFIG"), _T("UI_COUNT"), 1, file);
+    const CString nameKey =
+        Formatted(_T("NAME%lld"), std::int64_t{g_languages.GetCurrentLangType()} + 1);
+    const int count = ReadProfileCount(_T("CONFIG"), _T("UI_COUNT"), 1, file);
     for (int style = 0; style < count; ++style) {
         const CString section = Formatted(_T("STYLE%d"), style + 1);
         const CString name = ReadProfileText(section, nameKey, _T(""), file, MAX_PATH);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "support/client.h"
 #include "support/test.h"
 
@@ -129,6 +131,15 @@ TEST_F(UiColors, StyleNamesAreAppendedInTheCurrentLanguage) {
         {_T(""), 1}, {_T("Gris"), 2}, {_T(""), 3}, {_T("Bleu"), 4}};
     EXPECT_EQ(host::ListItems(box), expected);
     EXPECT_EQ(host::SelectedItem(box), -1);
+}
+
+TEST_F(UiColors, StyleNamesSurviveADamagedCountAndLanguage) {
+    CComboBox box;
+    host::CreateControl(box);
+    test::WriteFile(_T("C:\\Client\\UIStyle.ini"), "[CONFIG]\nUI_COUNT=100000\n");
+    COMMONLANG_SaveLang(std::numeric_limits<int>::max());
+    COMMONUI_InitUICombx(box);
+    EXPECT_EQ(host::ListItems(box).size(), 256U);
 }
 
 }  // namespace
