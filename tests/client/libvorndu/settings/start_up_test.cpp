@@ -86,6 +86,9 @@ TEST(StartUp, WithoutADriveDownloadsGoBesideTheSettings) {
     if (test::Launch() == 1)
         return test::Relaunch({"VORNDU_DRIVE_C=" + host::HostPath(_T("C:\\Other")).string()});
 
+    COMMONINI_Initialize();  // Too early: there are no settings to go beside.
+    EXPECT_FALSE(IsFolder(_T("\\GPS_DOWNLOAD")));
+
     COMMONCONFIG_Initialize(0);
     COMMONINI_Initialize();
     const CString folder = COMMONINI_ReadIniStr(INI_KEY_DOWNLOAD_FOLDER);

@@ -215,6 +215,8 @@ bool CConfigOstviewINI::CheckFolderPath(CString& folder, const WCHAR* leaf) cons
 
     const CString runFolder = GetModuleDir();
     const CString root = StartsWithDrive(runFolder) ? runFolder.Left(2) : m_userFolder;
+    if (root.IsEmpty())  // Before Init. The folder would land in the root of the file system.
+        return false;
     folder.Format(_T("%s\\GPS_DOWNLOAD\\%s\\"), root, leaf);
     CreateMultiDir(folder);
     return true;
