@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kItemsCounter[] = "items";
 constexpr char kFigureCounter[] = "figure";
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 9;
 constexpr double kSecondsPerRepetition = 0.1;
 
 constinit std::atomic<std::size_t> g_allocations{0};
