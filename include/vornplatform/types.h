@@ -6,9 +6,15 @@
 
 #define VORNPLATFORM_API __attribute__((visibility("default")))
 
-/// Calling conventions. There is only one here.
+/// Calling conventions. In 32 bits the system's functions, the exports that Windows code calls
+/// through a module's interface and their callbacks are stdcall: the function removes its
+/// arguments from the stack. x86-64 has one convention, and ELF decorates no name.
+#if defined(__i386__)
+#define WINAPI __attribute__((stdcall))
+#else
 #define WINAPI
-#define CALLBACK
+#endif
+#define CALLBACK WINAPI
 
 /// One UTF-16 code unit. Linux's wchar_t has 32 bits and is never used.
 using WCHAR = char16_t;

@@ -20,15 +20,14 @@ void FormatAlarms(Input& in) {
 }
 
 void ListAlarmsOfVehicle(Input& in) {
-    PA_GetAlarmLinkInfo(in.Id(), nullptr, [](void* /*user*/, const _tagAlarmLinkInfo* info) {
-        PA_IsShowAlarm(&info->Alarm);
-    });
+    PA_GetAlarmLinkInfo(in.Id(), nullptr,
+                        [](void* /*user*/, const _tagAlarmLinkInfo* info)
+                            CALLBACK { PA_IsShowAlarm(&info->Alarm); });
 }
 
 void ListAlarmTypes(Input& in) {
-    PA_GetAlarmShield(&in, [](void* /*user*/, const _tagAlarmTypeInfo* info) {
-        PA_FindAlarmShield(info->EndType, nullptr);
-    });
+    PA_GetAlarmShield(&in, [](void* /*user*/, const _tagAlarmTypeInfo* info)
+                               CALLBACK { PA_FindAlarmShield(info->EndType, nullptr); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <quillu/stand_in.h>
 
+#include "support/calling_convention.h"
 #include "support/test.h"
 
 namespace {
@@ -88,5 +89,22 @@ TEST_F(StandInGeocoder, LookupsAreCutAtAWholeCharacter) {
     EXPECT_EQ(CString(text), u"Town");
     EXPECT_NE(MAP_GetCeoCity(0, u"1", u"2", text, 8), MAP_OK);
 }
+
+#if defined(__i386__)
+TEST(StandIn, FunctionsTakeTheirArgumentsOffTheStackAsStdcallDoes) {
+    // All arguments are 0, for which each of these fails and changes nothing.
+    const std::pair<const void*, std::uint32_t> functions[] = {
+        {reinterpret_cast<const void*>(&MAP_OpenGeocoder), 16},
+        {reinterpret_cast<const void*>(&MAP_SetGeocoderCBEx), 12},
+        {reinterpret_cast<const void*>(&MAP_CloseGeocoder), 4},
+        {reinterpret_cast<const void*>(&MAP_GeocoderAddress), 16},
+        {reinterpret_cast<const void*>(&MAP_GetCeoAddress), 20},
+        {reinterpret_cast<const void*>(&MAP_GetCeoCity), 20},
+        {reinterpret_cast<const void*>(&MAP_ConvertGps), 32},
+    };
+    for (const auto& [function, bytes] : functions)
+        EXPECT_EQ(test::StackBytesTakenBy(function, {}), bytes);
+}
+#endif
 
 }  // namespace

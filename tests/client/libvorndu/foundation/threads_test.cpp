@@ -36,7 +36,8 @@ TEST(ThreadBase, RunsItsOwnBodyOrTheGivenFunctionOnce) {
 
     Worker given;
     DWORD calls = 0;
-    EXPECT_EQ(given.Start([](void* data) { return ++*static_cast<DWORD*>(data); }, &calls), 1);
+    EXPECT_EQ(given.Start([](void* data) WINAPI { return ++*static_cast<DWORD*>(data); }, &calls),
+              1);
     given.Wait();
     EXPECT_EQ(calls, 1U);
     EXPECT_EQ(given.Runs, 0U);

@@ -32,7 +32,7 @@ TEST(AddressParse, FindsAddressesAndCities) {
     EXPECT_EQ(COMMONADDRPARSE_GetGPSCity(1, 2, text), 0);
     EXPECT_EQ(text, u"Port");
 
-    const auto keep = [](int result, const WCHAR* address, const WCHAR*, long, void* out) {
+    const auto keep = [](int result, const WCHAR* address, const WCHAR*, long, void* out) CALLBACK {
         static_cast<CString*>(out)->AppendFormat(u"; %d %s", result, address);
     };
     EXPECT_EQ(COMMONADDRPARSE_AddGPSAddressParse(keep, &text, 0, 113500000, -22250000), 1);
@@ -101,7 +101,8 @@ TEST(AddressParse, AProcessExitsCleanlyWithRequestsPendingAndWorkersRunning) {
 TEST(AddressParse, AProcessMayExitFromACallback) {
     const auto exitOnAnswer = [] {
         OpenGeocoder();
-        const auto leave = [](int, const WCHAR*, const WCHAR*, long, void*) { std::exit(0); };
+        const auto leave = [](int, const WCHAR*, const WCHAR*, long, void*)
+                               CALLBACK { std::exit(0); };
         COMMONADDRPARSE_AddGPSAddressParse(leave, nullptr, 0, 1, 2);
         pause();
     };

@@ -137,7 +137,8 @@ TEST_F(GeocoderCalls, SwitchedOffItIsNotAsked) {
 TEST_F(GeocoderCalls, UnloadingDropsPendingRequestsAndClosesTheGeocoder) {
     const auto exitWithARequestPending = [] {
         Open();
-        const auto mustNotRun = [](int, const WCHAR*, const WCHAR*, long, void*) { std::abort(); };
+        const auto mustNotRun = [](int, const WCHAR*, const WCHAR*, long, void*)
+                                    CALLBACK { std::abort(); };
         COMMONADDRPARSE_AddGPSAddressParse(mustNotRun, nullptr, 0, 1, 2);
         g_script.CompleteOnClose = true;
         std::exit(0);

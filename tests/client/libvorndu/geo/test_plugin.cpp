@@ -7,12 +7,14 @@
 #include <mutex>
 #include <thread>
 
+#include <vornplatform/types.h>
+
 #define ENTRY_POINT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
-using RecordCallback = void (*)(const void* record, void* user);
-using MessageCallback = void (*)(int, int, void* user);
+using RecordCallback = void(CALLBACK*)(const void* record, void* user);
+using MessageCallback = void(CALLBACK*)(int, int, void* user);
 
 struct Line {
     RecordCallback OnRecord = nullptr;
@@ -39,33 +41,33 @@ void Deliver(const Line& line) {
 }  // namespace
 
 #ifndef WITHOUT_INITIALIZE
-ENTRY_POINT int HTTP_Initialize() {
+ENTRY_POINT int WINAPI HTTP_Initialize() {
     return 0;
 }
 #endif
 
-ENTRY_POINT int HTTP_OpenLineInfo(int* handle) {
+ENTRY_POINT int WINAPI HTTP_OpenLineInfo(int* handle) {
     const std::lock_guard guard(g_lock);
     *handle = static_cast<int>(g_lines.size()) + 1;
     g_lines.try_emplace(*handle);
     return 0;
 }
 
-ENTRY_POINT int HTTP_SetLineGPSInfoCB(int handle, void* user, RecordCallback callback) {
+ENTRY_POINT int WINAPI HTTP_SetLineGPSInfoCB(int handle, void* user, RecordCallback callback) {
     Line& line = LineOf(handle);
     line.OnRecord = callback;
     line.User = user;
     return 0;
 }
 
-ENTRY_POINT int HTTP_SetGetLineMsgCB(int handle, void* user, MessageCallback callback) {
+ENTRY_POINT int WINAPI HTTP_SetGetLineMsgCB(int handle, void* user, MessageCallback callback) {
     callback(1, 2, user);
     Line& line = LineOf(handle);
     line.Delivery = std::thread([&line] { Deliver(line); });
     return 0;
 }
 
-ENTRY_POINT int HTTP_CloseLineInfo(int handle) {
+ENTRY_POINT int WINAPI HTTP_CloseLineInfo(int handle) {
     LineOf(handle).Delivery.join();
     return 0;
 }

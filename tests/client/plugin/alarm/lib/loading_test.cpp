@@ -2,6 +2,7 @@
 
 #include <vornalarm/vornalarm.h>
 
+#include "support/calling_convention.h"
 #include "support/client.h"
 #include "support/test.h"
 
@@ -45,6 +46,26 @@ TEST_F(PluginLoading, FindsEveryExportByItsPlainName) {
         EXPECT_NE(GetProcAddress(plugin, name), nullptr) << name;
     FreeLibrary(plugin);
 }
+
+#if defined(__i386__)
+TEST_F(PluginLoading, ExportsTakeTheirArgumentsOffTheStackAsStdcallDoes) {
+    const HMODULE plugin = Load();
+    ASSERT_NE(plugin, nullptr);
+    // All arguments are 0, which each of these refuses or takes for no change.
+    const std::pair<const char*, std::uint32_t> exports[] = {
+        {"PA_SetModule", 1},       {"PA_SetLangPath", 1},     {"PA_SetAlarmActionFilePath", 1},
+        {"PA_SendMsg", 3},         {"PA_IsShowAlarm", 1},     {"PA_FormatAlarmString", 5},
+        {"PA_GetAlarmShield", 2},  {"PA_FindAlarmShield", 2}, {"PA_GetAlarmLinkInfo", 3},
+        {"PA_GetAlarmHandle", 1},  {"PA_GetDevAction", 1},    {"PA_SetDevAction", 2},
+        {"PA_GetDefultAction", 1}, {"PA_SetDefultAction", 1}, {"PA_UpdateAction", 1},
+    };
+    for (const auto& [name, count] : exports) {
+        const auto entry = reinterpret_cast<const void*>(GetProcAddress(plugin, name));
+        EXPECT_EQ(test::StackBytesTakenBy(entry, {}), 4 * count) << name;
+    }
+    FreeLibrary(plugin);
+}
+#endif
 
 TEST_F(PluginLoading, HasALanguageOfItsOwnAndIsFreshAfterAnUnload) {
     HMODULE plugin = Load();

@@ -24,7 +24,7 @@ std::string Describe(const _tagAlarmTypeInfo& info) {
 
 std::vector<std::string> RegisteredRows() {
     std::vector<std::string> rows;
-    const auto collect = [](void* user, const _tagAlarmTypeInfo* info) {
+    const auto collect = [](void* user, const _tagAlarmTypeInfo* info) CALLBACK {
         static_cast<std::vector<std::string>*>(user)->push_back(Describe(*info));
     };
     EXPECT_EQ(PA_GetAlarmShield(&rows, collect), 0);
@@ -105,7 +105,7 @@ TEST(Registry, FindsAndShowsStartAndEndTypesAndNoOthers) {
 TEST(Registry, NeedsAUserAndOutlivesACallbackThatRebuildsIt) {
     StartAlarmPlugin();
     static int calls = 0;
-    const auto rebuild = [](void*, const _tagAlarmTypeInfo* info) {
+    const auto rebuild = [](void*, const _tagAlarmTypeInfo* info) CALLBACK {
         PA_Initialize();
         calls += info->StartType > 0;
     };

@@ -53,7 +53,7 @@ void Register(const Devices& devices,
 
 Names LinkInfo(int vehicle) {
     Names names;
-    const auto collect = [](void* user, const _tagAlarmLinkInfo* info) {
+    const auto collect = [](void* user, const _tagAlarmLinkInfo* info) CALLBACK {
         Names& seen = *static_cast<Names*>(user);
         EXPECT_TRUE(seen.empty() || seen.rbegin()->first < info->AlarmType);
         EXPECT_EQ(info->Alarm.AlarmType, info->AlarmType);
@@ -174,7 +174,8 @@ TEST_F(VehicleAlarms, NameTwelveInputsAfterTheVehicleAndReportNoTypeWithoutAName
 TEST_F(VehicleAlarms, AreNoneWithoutTheVehicleOrWithFeatureBit13) {
     Register({Device(1)});
     EXPECT_EQ(PA_GetAlarmLinkInfo(kVehicle, this, nullptr), 1);
-    EXPECT_EQ(PA_GetAlarmLinkInfo(2, this, [](void*, const _tagAlarmLinkInfo*) { FAIL(); }), 1);
+    EXPECT_EQ(
+        PA_GetAlarmLinkInfo(2, this, [](void*, const _tagAlarmLinkInfo*) CALLBACK { FAIL(); }), 1);
     ASSERT_EQ(GetDevAction(kVehicle, 2), 0);
     EXPECT_THAT(SupportedTypes(2), IsEmpty());
 
@@ -187,7 +188,7 @@ TEST_F(VehicleAlarms, AreListedInFullThoughACallbackAsksAboutAnotherVehicle) {
     test::RegisterFleet({test::MakeVehicle("V1", test::VehicleRecord(kVehicle), {Device(1)}),
                          test::MakeVehicle("V2", test::VehicleRecord(2), {Device(3, 0, 12)})});
     Names names;
-    const auto askAboutAnother = [](void* user, const _tagAlarmLinkInfo* info) {
+    const auto askAboutAnother = [](void* user, const _tagAlarmLinkInfo* info) CALLBACK {
         EXPECT_EQ(GetDevAction(2, 2), 0);
         EXPECT_EQ(LinkInfo(2).size(), 6u);
         (*static_cast<Names*>(user))[info->AlarmType] = test::Utf8(info->Name);
