@@ -9,7 +9,8 @@
 /// Replaces the server's list. A null array with a count above 0 changes nothing.
 VORNDU_API void COMMONSHIELD_SetListAlarmShield(int* types, int count);
 
-/// Loads the local list, which the start-up calls do not. Follows COMMONINI_Initialize.
+/// Loads the local list, which the start-up calls do not. Follows COMMONINI_Initialize. While
+/// "app.ini" cannot be read the list is empty, and the next load or addition tries again.
 VORNDU_API void COMMONSHIELD_LoadLocalAlarmShield();
 
 /// Stores a list such as "3,11,205" and loads it; what is not a positive number is skipped.
@@ -20,5 +21,5 @@ VORNDU_API int COMMONSHIELD_WriteAlarmShield(const WCHAR* list);
 VORNDU_API int COMMONSHIELD_FindAlarmType(int type);
 
 /// Adds the types that are not ALARM_TYPE_NONE to the local list, loaded first if it never was, and
-/// stores it. When that fails they are not shielded.
+/// stores it. When either fails they are not shielded, and the stored list stays as it was.
 VORNDU_API void COMMONSHIELD_AddAlarmType(int type1, int type2);

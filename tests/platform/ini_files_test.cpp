@@ -59,7 +59,6 @@ TEST(IniFiles, ReadWhatInstallationsHold) {
         {_T("Main"), _T(";Hidden"), _T("default")},
         {_T("Main"), _T("no equals sign"), _T("default")},
         {_T("Main"), _T("Second"), _T("default")},
-        {_T("Main"), nullptr, _T("default")},
     };
     for (const auto& [section, key, value] : cases)
         EXPECT_EQ(Read(section, key), CString(value)) << CString(key);
@@ -125,7 +124,6 @@ TEST(IniFiles, ChangeOneLineAndKeepTheOthers) {
 
 TEST(IniFiles, AreCreatedButTheirFoldersAreNot) {
     EXPECT_FALSE(Write(_T("S"), _T("K"), _T("v")));
-    EXPECT_FALSE(Write(_T("S"), _T("K"), nullptr));
     EXPECT_EQ(Read(_T("S"), _T("K")), _T("default"));
 
     test::MakeFolder(_T("C:\\Settings"));
@@ -133,6 +131,98 @@ TEST(IniFiles, AreCreatedButTheirFoldersAreNot) {
     EXPECT_EQ(ReadFile(kFile), "[S]\r\nK=v\r\n");
     EXPECT_FALSE(WritePrivateProfileStringW(_T("S"), _T("K"), _T("v"), _T("C:\\Settings")));
     EXPECT_TRUE(WritePrivateProfileStringW(_T("S"), _T("K"), _T("v"), _T("C:\\AppData\\a.ini")));
+}
+
+TEST(IniFiles, CreateNothingToDeleteFrom) {
+    for (const bool hasFolder : {false, true}) {
+        if (hasFolder)
+            test::MakeFolder(_T("C:\\Settings"));
+        EXPECT_TRUE(Write(_T("S"), _T("K"), nullptr));
+        EXPECT_TRUE(Write(_T("S"), nullptr, nullptr));
+        EXPECT_FALSE(PathFileExistsW(kFile)) << hasFolder;
+    }
+}
+
+TEST(IniFiles, DeleteAWholeSection) {
+    WriteFile(kFile, "top=1\n[A]\nOne=1\n; about A\n\n [ b ]\nOne=b\n[a]\nTwo=2\n[C]\nOne=c");
+    EXPECT_TRUE(Write(_T("Missing"), nullptr, nullptr));
+    EXPECT_TRUE(Write(_T("a"), nullptr, _T("ignored")));
+    EXPECT_EQ(ReadFile(kFile), "top=1\n [ b ]\nOne=b\n[C]\nOne=c");
+    EXPECT_TRUE(Write(_T("C"), nullptr, nullptr));
+    EXPECT_EQ(ReadFile(kFile), "top=1\n [ b ]\nOne=b\n");
+    EXPECT_EQ(Read(_T("A"), _T("One")), _T("default"));
+
+    EXPECT_FALSE(WritePrivateProfileStringW(nullptr, _T("K"), _T("v"), kFile));
+    EXPECT_FALSE(Write(_T("A]"), nullptr, nullptr));
+    // Every write is on disk at once: there is no cache to flush.
+    EXPECT_TRUE(WritePrivateProfileStringW(nullptr, nullptr, nullptr, kFile));
+    EXPECT_EQ(ReadFile(kFile), "top=1\n [ b ]\nOne=b\n");
+}
+
+TEST(IniFiles, ListTheirSectionsAndKeys) {
+    const auto list = [](const WCHAR* section, DWORD capacity) {
+        std::u16string buffer(capacity + 1, u'#');
+        const DWORD count =
+            GetPrivateProfileStringW(section, nullptr, _T("none "), buffer.data(), capacity, kFile);
+        return std::pair(count, buffer.substr(0, capacity));
+    };
+    using Listed = std::pair<DWORD, std::u16string>;
+
+    EXPECT_EQ(list(nullptr, 8), Listed(0, u"\0\0######"s));
+    EXPECT_EQ(list(_T("A"), 8), Listed(4, u"none\0###"s));
+
+    WriteFile(kFile, "x=before\n[A]\n b = 1\n;c=2\nB=again\nd🚚=3\n\n[Empty]\n[a]\ne=4\n[C]\nf=5\n");
+    const std::tuple<const WCHAR*, DWORD, Listed> cases[] = {
+        {nullptr, 20, {10, u"A\0Empty\0C\0\0#########"s}},
+        {nullptr, 11, {10, u"A\0Empty\0C\0\0"s}},
+        {nullptr, 10, {8, u"A\0Empty\0\0\0"s}},
+        {nullptr, 6, {4, u"A\0Em\0\0"s}},
+        {nullptr, 2, {0, u"\0\0"s}},
+        {nullptr, 1, {0, std::u16string(1, 0)}},
+        {nullptr, 0, {0, u""}},
+        {_T("a"), 9, {6, u"b\0d🚚\0\0##"s}},
+        {_T("a"), 7, {6, u"b\0d🚚\0\0"s}},
+        {_T("a"), 6, {4, u"b\0d\0\0\0"s}},
+        {_T("Empty"), 9, {4, u"none\0####"s}},
+        {_T("Missing"), 3, {2, u"no\0"s}},
+    };
+    for (const auto& [section, capacity, listed] : cases)
+        EXPECT_EQ(list(section, capacity), listed) << capacity;
+}
+
+TEST(IniFiles, TellAFileThatCannotBeReadFromAMissingKey) {
+    // What a read answers, and the last error that it leaves.
+    const auto read = [](const WCHAR* key, const WCHAR* path) {
+        SetLastError(ERROR_SUCCESS);
+        WCHAR text[MAX_PATH];
+        GetPrivateProfileStringW(_T("S"), key, _T("default"), text, MAX_PATH, path);
+        const DWORD error = GetLastError();
+        SetLastError(ERROR_SUCCESS);
+        const UINT number = GetPrivateProfileIntW(_T("S"), key, 7, path);
+        EXPECT_EQ(GetLastError(), error);
+        return std::tuple(CString(text), number, error);
+    };
+    using Answer = std::tuple<CString, UINT, DWORD>;
+
+    WriteFile(kFile, "[S]\nK=5\n");
+    const std::tuple<const WCHAR*, const WCHAR*, Answer> cases[] = {
+        {_T("K"), kFile, {_T("5"), 5, ERROR_SUCCESS}},
+        {_T("Other"), kFile, {_T("default"), 7, ERROR_FILE_NOT_FOUND}},
+        {_T("K"), _T("C:\\Settings\\missing.ini"), {_T("default"), 7, ERROR_FILE_NOT_FOUND}},
+        {_T("K"), _T("C:\\Missing\\test.ini"), {_T("default"), 7, ERROR_PATH_NOT_FOUND}},
+        {_T("K"), _T("C:\\Settings"), {_T("default"), 7, ERROR_ACCESS_DENIED}},
+    };
+    for (const auto& [key, path, answer] : cases)
+        EXPECT_EQ(read(key, path), answer) << CString(path);
+
+    WriteFile(kFile, "[S]\nK=6\n");  // So that the read must open the file again.
+    Answer answer;
+    {
+        const test::NoFreeDescriptors none;
+        answer = read(_T("K"), kFile);
+    }
+    EXPECT_EQ(answer, Answer(_T("default"), 7, ERROR_TOO_MANY_OPEN_FILES));
+    EXPECT_EQ(read(_T("K"), kFile), Answer(_T("6"), 6, ERROR_SUCCESS));
 }
 
 TEST(IniFiles, StayAsTheyWereWhenAWriteIsRefusedOrFails) {

@@ -1,5 +1,7 @@
 #include "support/scratch_drive.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +77,19 @@ FullDisk::FullDisk(rlim_t largestFile) {
 
 FullDisk::~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &m_before);
+}
+
+NoFreeDescriptors::NoFreeDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &m_before);
+    // The lowest free descriptor is the next one that open would give.
+    const int lowestFree = dup(STDERR_FILENO);
+    close(lowestFree);
+    const rlimit limit{static_cast<rlim_t>(lowestFree), m_before.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+NoFreeDescriptors::~NoFreeDescriptors() {
+    setrlimit(RLIMIT_NOFILE, &m_before);
 }
 
 std::string Utf8(const CString& text) {

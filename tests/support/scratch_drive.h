@@ -51,6 +51,19 @@ private:
     rlimit m_before{};
 };
 
+/// While it lives, no file can be opened, as when a process has used up its file descriptors.
+/// Files that are open stay open.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors();
+    ~NoFreeDescriptors();
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+private:
+    rlimit m_before{};
+};
+
 /// A wide text as UTF-8.
 std::string Utf8(const CString& text);
 

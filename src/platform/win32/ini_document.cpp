@@ -85,9 +85,30 @@ std::string IniDocument::WithValue(std::u16string_view section, std::u16string_v
     return WithLinesAfter(m_lastLine, heading + m_lineEnd + line);
 }
 
+const std::vector<std::u16string>* IniDocument::KeyNames(std::u16string_view section) const {
+    const Section* found = FindSection(section);
+    return found != nullptr ? &found->KeyNames : nullptr;
+}
+
 std::string IniDocument::WithoutKey(std::u16string_view section, std::u16string_view key) const {
     const Entry* entry = FindEntry(section, key);
     return entry != nullptr ? Spliced(entry->Place.Start, entry->Place.Next, u"") : m_bytes;
+}
+
+std::string IniDocument::WithoutSection(std::u16string_view section) const {
+    const std::u16string_view name = Trimmed(section);
+    std::string bytes(m_bytes, 0, m_textStart);
+    bool isDropped = false;
+    Line line{};
+    for (std::size_t start = m_textStart; start < m_textEnd; start = line.Next) {
+        line = LineAt(start);
+        const std::u16string decoded = TextOf(line);
+        if (const auto heading = HeadingName(Trimmed(decoded)))
+            isDropped = EqualIgnoringCase(*heading, name);
+        if (!isDropped)
+            bytes.append(m_bytes, line.Start, line.Next - line.Start);
+    }
+    return bytes.append(m_bytes, m_textEnd);
 }
 
 bool IniDocument::CanHold(std::u16string_view section, std::u16string_view key,
@@ -134,6 +155,12 @@ std::string IniDocument::BytesOf(std::u16string_view text) const {
     return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(WCHAR)};
 }
 
+std::optional<std::u16string_view> IniDocument::HeadingName(std::u16string_view line) {
+    if (!line.starts_with(u'['))
+        return std::nullopt;
+    return Trimmed(line.substr(0, line.find(u']')).substr(1));
+}
+
 void IniDocument::BuildIndex() {
     Section* section = nullptr;  // Null where keys do not count.
     for (std::size_t start = m_textStart; start < m_textEnd; start = m_lastLine.Next) {
@@ -143,14 +170,17 @@ void IniDocument::BuildIndex() {
         const std::u16string_view text = Trimmed(decoded);
         const std::size_t equals = text.find(u'=');
 
-        if (text.starts_with(u'[')) {
-            const std::u16string name(Trimmed(text.substr(0, text.find(u']')).substr(1)));
-            const auto [place, isFirst] = m_sections.try_emplace(name, Section{{}, m_lastLine});
+        if (const auto heading = HeadingName(text)) {
+            const std::u16string name(*heading);
+            const auto [place, isFirst] = m_sections.try_emplace(name, Section{{}, {}, m_lastLine});
             section = isFirst ? &place->second : nullptr;
+            if (isFirst)
+                m_sectionNames.push_back(name);
         } else if (section != nullptr && equals != kNotFound && !text.starts_with(u';')) {
             std::u16string value(Unquoted(Trimmed(text.substr(equals + 1))));
-            section->Entries.try_emplace(std::u16string(Trimmed(text.substr(0, equals))),
-                                         Entry{std::move(value), m_lastLine});
+            std::u16string name(Trimmed(text.substr(0, equals)));
+            if (section->Entries.try_emplace(name, Entry{std::move(value), m_lastLine}).second)
+                section->KeyNames.push_back(std::move(name));
             section->LastLine = m_lastLine;
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <vornplatform/types.h>
 
@@ -20,9 +21,16 @@ public:
     /// The key's value, or null.
     const std::u16string* Find(std::u16string_view section, std::u16string_view key) const;
 
+    /// In the order of the file, each once, as its first place spells it.
+    const std::vector<std::u16string>& SectionNames() const { return m_sectionNames; }
+    /// None when there is no such section.
+    const std::vector<std::u16string>* KeyNames(std::u16string_view section) const;
+
     std::string WithValue(std::u16string_view section, std::u16string_view key,
                           std::u16string_view value) const;
     std::string WithoutKey(std::u16string_view section, std::u16string_view key) const;
+    /// Without every heading of that name and every line that follows one, up to the next heading.
+    std::string WithoutSection(std::u16string_view section) const;
 
     /// Whether such a line would be read back under the same names.
     static bool CanHold(std::u16string_view section, std::u16string_view key,
@@ -55,6 +63,7 @@ private:
     };
     struct Section {
         ByName<Entry> Entries;
+        std::vector<std::u16string> KeyNames;
         Line LastLine;  ///< Its last key, or its heading. New keys follow it.
     };
 
@@ -63,6 +72,9 @@ private:
     Line LineAt(std::size_t start) const;
     std::u16string TextOf(const Line& line) const;
     std::string BytesOf(std::u16string_view text) const;
+
+    /// The name of the section that the line heads, if it is a heading.
+    static std::optional<std::u16string_view> HeadingName(std::u16string_view line);
 
     void BuildIndex();
     const Section* FindSection(std::u16string_view section) const;
@@ -77,6 +89,7 @@ private:
     std::u16string m_lineEnd = u"\r\n";
     Line m_lastLine{};
     ByName<Section> m_sections;
+    std::vector<std::u16string> m_sectionNames;
 };
 
 }  // namespace vornplatform

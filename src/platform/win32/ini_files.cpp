@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <vornplatform/ini_files.h>
 
 #include "win32/host_files.h"
@@ -12,13 +14,16 @@ namespace {
 /// Held from reading a file to replacing it, so that no write is lost. Readers do not wait for it.
 constinit std::mutex g_writeMutex;
 
-/// The key's value, which keeps its file alive; null when there is none.
+/// The key's value, which keeps its file alive; null, with the last error set, when there is none.
 std::shared_ptr<const std::u16string> FindValue(const WCHAR* section, const WCHAR* key,
                                                 const WCHAR* path) {
-    if (section == nullptr || key == nullptr)
-        return nullptr;
     const auto document = IniCache::Instance().Read(path);
-    return {document, document != nullptr ? document->Find(section, key) : nullptr};
+    if (document == nullptr)
+        return nullptr;
+    const std::u16string* value = document->Find(section, key);
+    if (value == nullptr)
+        SetLastError(ERROR_FILE_NOT_FOUND);
+    return {document, value};
 }
 
 std::u16string_view WithoutTrailingBlanks(const WCHAR* text) {
@@ -41,10 +46,58 @@ bool IsMissingFile(DWORD error) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+/// Each name and its terminator, then one more terminator. A list too long for the buffer ends
+/// with two terminators after as much as fits, and the answer is the capacity less two.
+DWORD CopyListToBuffer(const std::vector<std::u16string>& names, WCHAR* buffer, DWORD capacity) {
+    if (buffer == nullptr || capacity == 0)
+        return 0;
+    std::u16string list;
+    for (const std::u16string& name : names)
+        list.append(name).push_back(0);
+
+    if (list.size() < capacity) {
+        std::char_traits<WCHAR>::copy(buffer, list.data(), list.size());
+        buffer[list.size()] = 0;
+        if (list.empty() && capacity > 1)
+            buffer[1] = 0;  // An empty list, too, ends with two terminators.
+        return static_cast<DWORD>(list.size());
+    }
+    if (capacity < 2) {
+        buffer[0] = 0;
+        return 0;
+    }
+    const DWORD kept = capacity - 2;
+    // Cut at a whole character: a lone half of a pair becomes a third terminator.
+    CopyToBuffer(list.substr(0, kept + 1), buffer, kept + 1);
+    buffer[kept] = 0;
+    buffer[kept + 1] = 0;
+    return kept;
+}
+
+/// The names of the sections, or of the keys of one, as a list.
+DWORD GetNames(const WCHAR* section, const WCHAR* defaultText, WCHAR* buffer, DWORD capacity,
+               const WCHAR* path) {
+    const auto document = IniCache::Instance().Read(path);
+    if (section == nullptr)
+        return CopyListToBuffer(
+            document != nullptr ? document->SectionNames() : std::vector<std::u16string>{}, buffer,
+            capacity);
+
+    const auto* keys = document != nullptr ? document->KeyNames(section) : nullptr;
+    if (keys != nullptr && !keys->empty())
+        return CopyListToBuffer(*keys, buffer, capacity);
+    // A section without keys gives the default, as a missing key does.
+    if (document != nullptr)
+        SetLastError(ERROR_FILE_NOT_FOUND);
+    return CopyToBuffer(WithoutTrailingBlanks(defaultText), buffer, capacity);
+}
+
 }  // namespace
 
 DWORD GetPrivateProfileStringW(const WCHAR* section, const WCHAR* key, const WCHAR* defaultText,
                                WCHAR* buffer, DWORD capacity, const WCHAR* path) {
+    if (section == nullptr || key == nullptr)
+        return GetNames(section, defaultText, buffer, capacity, path);
     const auto value = FindValue(section, key, path);
     return CopyToBuffer(value != nullptr ? *value : WithoutTrailingBlanks(defaultText), buffer,
                         capacity);
@@ -52,14 +105,20 @@ DWORD GetPrivateProfileStringW(const WCHAR* section, const WCHAR* key, const WCH
 
 UINT GetPrivateProfileIntW(const WCHAR* section, const WCHAR* key, int defaultValue,
                            const WCHAR* path) {
+    if (section == nullptr || key == nullptr)
+        return defaultValue;
     const auto value = FindValue(section, key, path);
     return value != nullptr && !value->empty() ? WrappedInteger(*value) : defaultValue;
 }
 
 BOOL WritePrivateProfileStringW(const WCHAR* section, const WCHAR* key, const WCHAR* value,
                                 const WCHAR* path) {
-    if (section == nullptr || key == nullptr ||
-        !IniDocument::CanHold(section, key, value != nullptr ? value : u""))
+    // Writes reach the disk at once, so there is no cache to flush.
+    if (section == nullptr && key == nullptr && value == nullptr)
+        return TRUE;
+    const bool isDeletion = key == nullptr || value == nullptr;
+    if (section == nullptr ||
+        !IniDocument::CanHold(section, key != nullptr ? key : u"", isDeletion ? u"" : value))
         return Fail(ERROR_INVALID_PARAMETER);
 
     const std::lock_guard lock(g_writeMutex);
@@ -68,11 +127,15 @@ BOOL WritePrivateProfileStringW(const WCHAR* section, const WCHAR* key, const WC
     if (existing == nullptr && !IsMissingFile(GetLastError()))
         return FALSE;
     SetLastError(earlierError);
+    // There is nothing to delete from a file that does not exist, and nothing to create.
+    if (existing == nullptr && isDeletion)
+        return TRUE;
 
     const IniDocument empty("");
     const IniDocument& old = existing != nullptr ? *existing : empty;
-    const std::string bytes =
-        value != nullptr ? old.WithValue(section, key, value) : old.WithoutKey(section, key);
+    const std::string bytes = key == nullptr     ? old.WithoutSection(section)
+                              : value == nullptr ? old.WithoutKey(section, key)
+                                                 : old.WithValue(section, key, value);
     if (existing != nullptr && bytes == old.Bytes())
         return TRUE;
     return ReplaceFile(host::HostPath(path), bytes);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/wide_text.h"
 
@@ -16,6 +17,19 @@ inline CString ReadProfileText(const WCHAR* section, const WCHAR* key, const WCH
         GetPrivateProfileStringW(section, key, defaultText, buffer.GetBuffer(limit), limit, file);
     // A copy, so that a text which is kept does not hold on to the whole buffer.
     return {buffer.GetString(), static_cast<int>(length)};
+}
+
+/// The same, but nothing when the file is there and could not be read: its default says nothing of
+/// what the file holds, so a caller that keeps the text must not keep that.
+inline std::optional<CString> ReadStoredProfileText(const WCHAR* section, const WCHAR* key,
+                                                    const WCHAR* defaultText, const WCHAR* file,
+                                                    int limit = kIniTextLimit) {
+    SetLastError(ERROR_SUCCESS);
+    CString text = ReadProfileText(section, key, defaultText, file, limit);
+    const DWORD error = GetLastError();
+    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        return std::nullopt;
+    return text;
 }
 
 inline int ReadProfileInt(const WCHAR* section, const WCHAR* key, int defaultValue,

@@ -148,6 +148,31 @@ TEST(ConfigStore, AFailedWriteKeepsTheOldValue) {
     EXPECT_EQ(Stored(_T("CONFIG"), _T("WebPort")), _T("81"));
 }
 
+TEST(ConfigStore, AFileThatCannotBeReadLosesNoSettingToASave) {
+    const std::string stored = "[CONFIG]\nWebPort=81\nDirSvr=a\nDOWNPATH=C:\\Mine\\\n";
+    test::MakeFolder(_T("C:\\Mine"));
+    StartWith(stored);
+    test::WriteFile(test::kConfigFile, stored);  // So that the next read must open it again.
+    std::pair<int, CString> answered;
+    {
+        const test::NoFreeDescriptors none;
+        COMMONINI_Initialize();
+        answered = {COMMONINI_ReadIniInt(INI_KEY_WEB_PORT),
+                    COMMONINI_ReadIniStr(INI_KEY_DIR_SERVER)};
+        COMMONINI_UpdateIniInt(INI_KEY_DIR_PORT, 7);
+        COMMONINI_SaveINIToFile(nullptr);
+    }
+    EXPECT_EQ(answered, std::pair(80, CString()));
+
+    COMMONINI_SaveINIToFile(nullptr);
+    EXPECT_EQ(Stored(_T("CONFIG"), _T("WebPort")), _T("81"));
+    EXPECT_EQ(Stored(_T("CONFIG"), _T("DirSvr")), _T("a"));
+    EXPECT_EQ(Stored(_T("CONFIG"), _T("DOWNPATH")), _T("C:\\Mine\\"));
+    EXPECT_EQ(Stored(_T("CONFIG"), _T("DirPort")), _T("7"));
+    EXPECT_EQ(COMMONINI_ReadIniInt(INI_KEY_WEB_PORT), 81);
+    EXPECT_EQ(COMMONINI_ReadIniStr(INI_KEY_DIR_SERVER), _T("a"));
+}
+
 TEST(ConfigStore, AnUpdateStaysInMemoryAndYieldsToAFirstRead) {
     StartWith("[CONFIG]\nWebPort=81\n");
     EXPECT_EQ(COMMONINI_UpdateIniInt(14, 90), 1);

@@ -162,6 +162,21 @@ TEST_F(AlarmShield, AddingBeforeALoadKeepsTheStoredList) {
     EXPECT_THAT(Shielded(), ElementsAre(5, 9, 12));
 }
 
+TEST_F(AlarmShield, AListThatCannotBeReadIsNotReplaced) {
+    test::StartClient();
+    test::WriteFile(kFile, "[Alarm]\nShield=5,12\n");  // So that the next read must open it.
+    {
+        const test::NoFreeDescriptors none;
+        COMMONSHIELD_LoadLocalAlarmShield();
+        COMMONSHIELD_AddAlarmType(8, -1);
+    }
+    EXPECT_THAT(Shielded(), IsEmpty());
+
+    COMMONSHIELD_AddAlarmType(9, -1);
+    EXPECT_THAT(test::ReadFile(kFile), testing::HasSubstr("Shield=5,9,12"));
+    EXPECT_THAT(Shielded(), ElementsAre(5, 9, 12));
+}
+
 TEST_F(AlarmShield, WhatCannotBeStoredIsNotShielded) {
     test::StartClient();
     int written = -1;

@@ -71,9 +71,10 @@ void CConfigOstviewINI::SetTreeInfoDir(const CString& folder) {
     RegisterKey(KeyTable()[INI_KEY_TREE_INFO_FILE]);
 }
 
-bool CConfigOstviewINI::HasKey(int id) {
+bool CConfigOstviewINI::HoldsStoredText(int id) {
     CAutoLock lock(&m_lock);
-    return Find(m_plainKeys, id) != nullptr;
+    const CIniKeyItem* item = Find(m_plainKeys, id);
+    return item != nullptr && item->Touched;
 }
 
 int CConfigOstviewINI::ReadIniInt(int id) {
@@ -132,7 +133,7 @@ CString CConfigOstviewINI::ReadIniStrEx(int id, int index) {
     if (item == nullptr)
         return ReadIniStr(id);
     const EntryName name = NameAtIndex(*item, index);
-    return ReadText(*item, name.Section, name.Key);
+    return ReadText(*item, name.Section, name.Key).value_or(item->Text);
 }
 
 int CConfigOstviewINI::WriteIniStrEx(int id, int index, const CString& text) {
@@ -189,21 +190,29 @@ void CConfigOstviewINI::RegisterKey(const IniKeyDefinition& key) {
 void CConfigOstviewINI::LoadIfDue(CIniKeyItem& item) {
     if (item.Has(INI_FLAG_CACHE | INI_FLAG_LOADED))
         return;
-    item.SetText(ReadText(item, item.Definition->Section, item.Key));
-    item.Flags |= INI_FLAG_LOADED;
+    // Until the file can be read, the key answers what it held before and stays due, so that no
+    // save takes the default for the user's setting.
+    if (const auto text = ReadText(item, item.Definition->Section, item.Key)) {
+        item.SetText(*text);
+        item.Flags |= INI_FLAG_LOADED;
+    }
 }
 
-CString CConfigOstviewINI::ReadText(const CIniKeyItem& item, const WCHAR* section,
-                                    const WCHAR* key) {
-    CString text = ReadProfileText(section, key, item.Text, PathOf(item.Definition->File),
-                                   item.Has(INI_FLAG_LONG) ? kLongTextLimit : kTextLimit);
-    if (item.Has(INI_FLAG_DIR))
-        CreateMultiDir(text);
+std::optional<CString> CConfigOstviewINI::ReadText(const CIniKeyItem& item, const WCHAR* section,
+                                                   const WCHAR* key) {
+    auto text = ReadStoredProfileText(section, key, item.Text, PathOf(item.Definition->File),
+                                      item.Has(INI_FLAG_LONG) ? kLongTextLimit : kTextLimit);
+    if (text && item.Has(INI_FLAG_DIR))
+        CreateMultiDir(*text);
     return text;
 }
 
 void CConfigOstviewINI::RepairFolderKey(IniKey id, const WCHAR* leaf) {
     CString folder = ReadIniStr(id);
+    // A folder that could not be read is not known to be missing.
+    const CIniKeyItem* item = Find(m_plainKeys, id);
+    if (item == nullptr || !item->Touched)
+        return;
     if (CheckFolderPath(folder, leaf))
         WriteIniStr(id, folder);
 }

@@ -37,8 +37,9 @@ public:
     /// Says where "TreeInfo.ini" is. The folder ends in a backslash.
     void SetTreeInfoDir(const CString& folder);
 
-    /// Whether the id is a plain key. None is before Initialize.
-    bool HasKey(int id);
+    /// Whether the id is a plain key whose text is what is stored: it was read from its file,
+    /// written or updated. None is before Initialize, nor one whose file could not be read.
+    bool HoldsStoredText(int id);
 
     int ReadIniInt(int id);
     CString ReadIniStr(int id);
@@ -61,7 +62,9 @@ private:
     void RegisterKeys(int language);
     void RegisterKey(const IniKeyDefinition& key);
     void LoadIfDue(CIniKeyItem& item);
-    CString ReadText(const CIniKeyItem& item, const WCHAR* section, const WCHAR* key);
+    /// Nothing when the file is there but could not be read.
+    std::optional<CString> ReadText(const CIniKeyItem& item, const WCHAR* section,
+                                    const WCHAR* key);
     void RepairFolderKey(IniKey id, const WCHAR* leaf);
     /// Makes the folder. When it cannot, makes a default one, puts it in `folder` and answers true.
     bool CheckFolderPath(CString& folder, const WCHAR* leaf) const;
