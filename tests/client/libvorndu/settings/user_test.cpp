@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 
 #include "support/client.h"
 #include "support/test.h"
@@ -164,13 +165,16 @@ TEST_F(AlarmShield, AddingBeforeALoadKeepsTheStoredList) {
 
 TEST_F(AlarmShield, AListThatCannotBeReadIsNotReplaced) {
     test::StartClient();
-    test::WriteFile(kFile, "[Alarm]\nShield=5,12\n");  // So that the next read must open it.
-    {
-        const test::NoFreeDescriptors none;
-        COMMONSHIELD_LoadLocalAlarmShield();
-        COMMONSHIELD_AddAlarmType(8, -1);
-    }
+    // A folder in the file's place for a moment: it is there, and cannot be read. (Without file
+    // descriptors, the sanitizers could not check the calls.)
+    const std::filesystem::path file = host::HostPath(kFile);
+    std::filesystem::rename(file, file.string() + ".away");
+    std::filesystem::create_directory(file);
+    COMMONSHIELD_LoadLocalAlarmShield();
+    COMMONSHIELD_AddAlarmType(8, -1);
     EXPECT_THAT(Shielded(), IsEmpty());
+    std::filesystem::remove(file);
+    std::filesystem::rename(file.string() + ".away", file);
 
     COMMONSHIELD_AddAlarmType(9, -1);
     EXPECT_THAT(test::ReadFile(kFile), testing::HasSubstr("Shield=5,9,12"));
