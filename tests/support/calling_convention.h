@@ -1,5 +1,6 @@
 /// Which convention a function was built with, as far as the machine can tell. Only 32 bits have
-/// two: with stdcall the function takes its arguments off the stack, with the C one its caller does.
+/// two: with stdcall the function takes its arguments off the stack, with the C one its caller
+/// does.
 #pragma once
 
 #include <algorithm>
