@@ -46,7 +46,9 @@ VORNDU_API void COMMONVEHICLE_SetVehiFixGPS(long vehicle, int value1, int value2
 /// The service-fee state, and the days that are left of the period: negative when it is over.
 VORNDU_API void COMMONVEHICLE_GetConstsStatus(long vehicle, int& state, int& days);
 
-/// The text by which the vehicle manager knows the vehicle. At most 127 bytes are kept.
+/// The text by which the vehicle manager knows the vehicle. At most 127 bytes are kept. The field
+/// has 128 bytes: one that the client fills through its pointer has no terminator, and the
+/// manager's copy of the vehicle has the same 128 bytes.
 VORNDU_API void COMMONVEHICLE_SetVehiIDNO(long vehicle, const char* idno);
 VORNDU_API const char* COMMONVEHICLE_GetVehiIDNO(long vehicle);
 VORNDU_API char* COMMONVEHICLE_GetVehicleIDNOForChar(long vehicle);

@@ -22,7 +22,7 @@ VORNDU_API void COMMONMGRVEHI_UpdateVehiInfo(long* vehicles, int vehicleCount, l
 // Finds. They answer 0 when nothing fits, and compare texts exactly. Ids and IDNOs are those of the
 // last update; where several vehicles share an id or a device, one of them is found.
 
-/// These two find a vehicle.
+/// These two find a vehicle. The IDNO may be a vehicle's field: at most 128 bytes are read.
 VORNDU_API long COMMONMGRVEHI_FindDvsDeviceByID(int vehicleId);
 VORNDU_API long COMMONMGRVEHI_FindDvsDeviceByIDNO(const char* vehicleIdno);
 
@@ -30,7 +30,7 @@ VORNDU_API long COMMONMGRVEHI_FindDvsDeviceByIDNO(const char* vehicleIdno);
 VORNDU_API long COMMONMGRVEHI_FindVehicleFromDev(const char* deviceIdno);
 VORNDU_API long COMMONMGRVEHI_FindVechicleFromDevID(const int& deviceId);
 
-/// The vehicle's main device.
+/// The vehicle's main device. Of an IDNO, at most 128 bytes are read.
 VORNDU_API long COMMONMGRVEHI_FindDevByVehicleID(int vehicleId);
 VORNDU_API long COMMONMGRVEHI_FindDevByVehicleIDNO(const char* vehicleIdno);
 

@@ -145,6 +145,42 @@ TEST_F(FleetUpdate, AnIDNOThatFillsItsFieldIsFoundFromAReport) {
     EXPECT_EQ(COMMONVEHICLE_UpdateVehiRunning(vehicle, &report, 0), 1);
 }
 
+TEST_F(FleetUpdate, AVehicleIDNOThatFillsItsFieldIsCopiedWholeAndKeepsItsVehicle) {
+    // The client fills the field through its pointer; its setter would keep 127 bytes.
+    const std::string full(128, 'v');
+    const std::string shorter(127, 'v');
+    const auto source = MakeVehicle({}, VehicleRecord(1, "Bus"), {DeviceRecord(11, "D1")});
+    std::ranges::copy(full, COMMONVEHICLE_GetVehicleIDNOForChar(source));
+    const auto neighbour = MakeVehicle(shorter, VehicleRecord(2, "Van"));
+    RegisterFleet({source, neighbour});
+
+    const long vehicle = Held(full.c_str());
+    ASSERT_NE(vehicle, 0);
+    EXPECT_EQ(std::string(COMMONVEHICLE_GetVehiIDNO(vehicle), 128), full);
+    COMMONVEHICLE_SetDriverNameEx(vehicle, _T("driver"));
+    COMMONVEHICLE_SetGPSAddress(vehicle, _T("street"));
+    COMMONVEHICLE_SetVehiState(vehicle, DEVSTATE_ALARM);
+
+    RegisterFleet({source, neighbour});
+    ASSERT_EQ(Held(full.c_str()), vehicle);
+    RegisterFleet({vehicle, Held(shorter.c_str())});
+    ASSERT_EQ(Held(full.c_str()), vehicle);
+    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_DRIVER_NAME), _T("driver"));
+    EXPECT_EQ(COMMONVEHICLE_GetDevStr(vehicle, VEHISTR_GPS_ADDRESS), _T("street"));
+    EXPECT_EQ(COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_STATE), DEVSTATE_ALARM);
+
+    // The field, full as it is, names its own vehicle and no other; nothing after it is read.
+    const long other = Held(shorter.c_str());
+    EXPECT_EQ(COMMONMGRVEHI_FindDvsDeviceByIDNO(COMMONVEHICLE_GetVehiIDNO(vehicle)), vehicle);
+    EXPECT_EQ(Held((full + "x").c_str()), vehicle);
+    EXPECT_EQ(COMMONMGRVEHI_FindDevByVehicleIDNO(COMMONVEHICLE_GetVehiIDNO(source)),
+              COMMONVEHICLE_GetDevInfo(vehicle, VEHIDEV_MAIN));
+    EXPECT_THAT(test::HandedOut([](long** vehicles, int& count) {
+                    COMMONMGRVEHI_GetAllDevMap(vehicles, count, 0x11, 0x1111, 0x111);
+                }),
+                ElementsAre(other, vehicle));
+}
+
 TEST_F(FleetUpdate, GroupsAreAddedRefreshedAndDropped) {
     RegisterFleet({}, {MakeGroup(7, 0, "old"), MakeGroup(5, 0)});
     const long kept = COMMONMGRVEHI_FindDvsGroupByID(7);

@@ -10,7 +10,9 @@ namespace {
 
 std::unique_ptr<CVehicleBase> CloneVehicle(const CVehicleBase& source) {
     auto vehicle = g_vehicleFactory.CreateObject(source.GetDevType());
-    vehicle->SetVehiIDNO(source.GetIDNOView());
+    // The whole field, as the update's key reads it: a copy with one byte less would never be
+    // found under its key again.
+    vehicle->CopyVehiIDNO(source);
     vehicle->RefreshFrom(source);
     return vehicle;
 }

@@ -26,7 +26,9 @@ long COMMONMGRVEHI_FindDvsDeviceByID(int vehicleId) {
 }
 
 long COMMONMGRVEHI_FindDvsDeviceByIDNO(const char* vehicleIdno) {
-    return vehicleIdno != nullptr ? ToHandle(g_vehicleManager.FindDvsDeviceByIDNO(vehicleIdno)) : 0;
+    return vehicleIdno != nullptr
+               ? ToHandle(g_vehicleManager.FindDvsDeviceByIDNO(VehicleIdnoAt(vehicleIdno)))
+               : 0;
 }
 
 long COMMONMGRVEHI_FindVehicleFromDev(const char* deviceIdno) {
@@ -44,8 +46,9 @@ long COMMONMGRVEHI_FindDevByVehicleID(int vehicleId) {
 }
 
 long COMMONMGRVEHI_FindDevByVehicleIDNO(const char* vehicleIdno) {
-    return vehicleIdno != nullptr ? ToHandle(g_vehicleManager.FindDevByVehicleIDNO(vehicleIdno))
-                                  : 0;
+    return vehicleIdno != nullptr
+               ? ToHandle(g_vehicleManager.FindDevByVehicleIDNO(VehicleIdnoAt(vehicleIdno)))
+               : 0;
 }
 
 long COMMONMGRVEHI_FindDevByName(const CString& name) {

@@ -137,3 +137,9 @@ void CVehicleBase::SetVehiIDNO(std::string_view idno) {
     const CAutoLock lock(&m_lock);
     CopyField(m_idno, field);
 }
+
+void CVehicleBase::CopyVehiIDNO(const CVehicleBase& source) {
+    const CAutoLock sourceLock(&source.m_lock);
+    const CAutoLock lock(&m_lock);
+    CopyField(m_idno, source.m_idno);
+}

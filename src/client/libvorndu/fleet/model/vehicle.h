@@ -16,6 +16,7 @@
 #include "fleet/model/device_status.h"
 #include "fleet/model/gps_source.h"
 #include "fleet/model/handles.h"
+#include "foundation/bad_input.h"
 #include "foundation/locks.h"
 
 /// One vehicle, which owns its devices. See <vorndu/vehicle.h> and <vorndu/vehicle_selectors.h> for
@@ -59,7 +60,14 @@ public:
     void GetConstsStatus(int& state, int& days) const;
     bool IsArrears() const;
 
+    /// The field's width. The client's setter keeps one byte of it for a terminator, but the
+    /// client may fill all of it through the field's pointer.
+    static constexpr std::size_t kIdnoWidth = 128;
+
+    /// Keeps at most kIdnoWidth - 1 bytes, and a terminator.
     void SetVehiIDNO(std::string_view idno);
+    /// Takes the other vehicle's field byte for byte, so that the two IDNOs are equal.
+    void CopyVehiIDNO(const CVehicleBase& source);
     char* GetVehicleIDNOForChar() { return m_idno; }
     std::string_view GetIDNOView() const { return FieldText(m_idno); }
 
@@ -297,7 +305,7 @@ private:
     OwnedDevices m_devices;
     CDevStatus m_status;
     _tagGPSDevInfo m_info{};
-    char m_idno[128] = {};
+    char m_idno[kIdnoWidth] = {};
     CGpsSource m_gpsSource;
     _tagGPSVehicleGps m_heldGps{};
     int m_alarm = 0;
@@ -310,3 +318,9 @@ private:
     CString m_orgName;
     _tagGPSVehicleStateExDataAlarm m_exData{};
 };
+
+/// A vehicle IDNO that a caller names by a pointer. That may be a vehicle's own field, which has no
+/// terminator when it is full, so no more is read than the field holds.
+inline std::string_view VehicleIdnoAt(const char* idno) {
+    return FieldText(idno, CVehicleBase::kIdnoWidth);
+}
