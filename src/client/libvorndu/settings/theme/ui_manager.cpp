@@ -15,6 +15,8 @@ namespace {
 constexpr WCHAR kColorSection[] = _T("COLOR");
 constexpr int kBlueStyle = 2;
 constexpr int kDefaultVideoInterval = 8;
+// Colours and style names are read up to 259 characters, one more than most texts of INI files.
+constexpr int kTextLimit = MAX_PATH;
 
 // What the feature bits force, whatever the file says.
 constexpr COLORREF kSliderOfBit18AndSubBit0[] = {0x8A8A8A, 0xFFFFFF, 0x2A75E1};
@@ -79,7 +81,7 @@ void CUIManager::InitUICombx(CComboBox& box) const {
     const int count = ReadProfileCount(_T("CONFIG"), _T("UI_COUNT"), 1, file);
     for (int style = 0; style < count; ++style) {
         const CString section = Formatted(_T("STYLE%d"), style + 1);
-        const CString name = ReadProfileText(section, nameKey, _T(""), file, MAX_PATH);
+        const CString name = ReadProfileText(section, nameKey, _T(""), file, kTextLimit);
         const LRESULT index =
             SendMessageW(box.m_hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
         SendMessageW(box.m_hWnd, CB_SETITEMDATA, index, index + 1);
@@ -91,7 +93,7 @@ void CUIManager::LoadColorSet(bool isBlue) {
     for (const ColorDefinition& color : kColorTable) {
         if (const auto& fallback = isBlue ? color.BlueDefault : color.GreyDefault) {
             const CString text =
-                ReadProfileText(kColorSection, color.Key, ColorText(*fallback), file);
+                ReadProfileText(kColorSection, color.Key, ColorText(*fallback), file, kTextLimit);
             SetUIColor(color.Id, ParseColor(text));
         }
     }

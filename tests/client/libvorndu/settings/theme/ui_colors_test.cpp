@@ -17,6 +17,12 @@ std::vector<COLORREF> Colors(std::initializer_list<int> ids) {
     return colors;
 }
 
+/// Red 10, green 20 and the blue of `blue`, behind as many zeros as make the text `length` long.
+std::string LongColor(const std::string& blue, std::size_t length) {
+    const std::string redAndGreen = "10,20,";
+    return redAndGreen + std::string(length - redAndGreen.size() - blue.size(), '0') + blue;
+}
+
 class UiColors : public testing::Test {
 protected:
     UiColors() { test::StartClient(); }
@@ -59,6 +65,8 @@ TEST_F(UiColors, AreReadLeniently) {
         {"x,,30", RGB(0, 0, 30)},
         {"10", RGB(10, 0, 0)},
         {"", 0},
+        {LongColor("35", 259), RGB(10, 20, 35)},
+        {LongColor("350", 260), RGB(10, 20, 35)},
     };
     for (const auto& [text, color] : cases) {
         test::WriteFile(kFile, "[SIZE]\nm_nSizeVideoInterval=3\n[COLOR]\nm_dwRGBVEXADlg=" + text);
