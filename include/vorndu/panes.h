@@ -4,7 +4,8 @@
 /// A pane is a rectangle in the device context's coordinates, or the client area of a window.
 /// Gradients run from top to bottom, and lines and frames are one pixel wide. A null window or
 /// device context paints nothing. A line moves the device context's current position; unless it is
-/// said, the rest of its state is left as it was.
+/// said, the rest of its state is left as it was. Of a pane at an end of the range of coordinates,
+/// what would lie beyond that end is left out.
 #pragma once
 
 #include <vorndu/api.h>

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <vorndu/panes.h>
 
 #include "settings/client/feature_bits.h"
@@ -16,6 +20,14 @@ constexpr int kTrackControlMarginY = 5;
 
 constexpr COLORREF kFeatureTitleColor = RGB(255, 255, 255);
 constexpr COLORREF kRecordInfoFrameColor = RGB(210, 210, 210);
+
+/// An edge moved by a few pixels and held to the range of coordinates, so that a pane at an end of
+/// that range loses only what would lie beyond it.
+LONG Moved(LONG edge, int by) {
+    using Limits = std::numeric_limits<LONG>;
+    return static_cast<LONG>(
+        std::clamp<std::int64_t>(std::int64_t{edge} + by, Limits::min(), Limits::max()));
+}
 
 COLORREF Color(UiColor id) {
     return g_colorScheme.GetUIColor(id);
@@ -43,7 +55,7 @@ void LineAcross(HDC dc, const CRect& pane, int row, UiColor color) {
 }
 
 CRect TitleBandOf(const CRect& pane) {
-    return {pane.left, pane.top, pane.right, pane.top + kTitleBandHeight};
+    return {pane.left, pane.top, pane.right, Moved(pane.top, kTitleBandHeight)};
 }
 
 void DrawTitle(HDC dc, CRect band, const CString& title) {
@@ -69,7 +81,7 @@ void COMMONUI_DrawDlgVEXA(HDC dc, CRect rect) {
 void COMMONUI_DrawDlgTopTag(HDC dc, CWnd* window) {
     const CRect rect = ClientRectOf(window);
     Grade(dc, rect, UI_COLOR_DLG_TOP_TAG_0, UI_COLOR_DLG_TOP_TAG_1);
-    LineAcross(dc, rect, rect.bottom - 1, UI_COLOR_DLG_TOP_TAG_2);
+    LineAcross(dc, rect, Moved(rect.bottom, -1), UI_COLOR_DLG_TOP_TAG_2);
     LineAcross(dc, rect, rect.bottom, UI_COLOR_DLG_TOP_TAG_3);
 }
 
@@ -88,7 +100,7 @@ void COMMONUI_DrawPaneChannelGroup(HDC dc, CWnd* window) {
 
 void COMMONUI_DrawDlgPaneMyMapInfo(HDC dc, CRect rect) {
     LineAcross(dc, rect, rect.top, UI_COLOR_DLG_PANE_MY_MAP_INFO_0);
-    Grade(dc, {rect.left, rect.top + 1, rect.right, rect.top + kMyMapBandHeight},
+    Grade(dc, {rect.left, Moved(rect.top, 1), rect.right, Moved(rect.top, kMyMapBandHeight)},
           UI_COLOR_DLG_PANE_MY_MAP_INFO_1, UI_COLOR_DLG_PANE_MY_MAP_INFO_2);
 }
 
@@ -115,7 +127,7 @@ void COMMONUI_DrawDlgPaneView(HDC dc, CRect rect, int noTitle, const CString& ti
     Grade(dc, band, UI_COLOR_DLG_PANE_VIEW_1, UI_COLOR_DLG_PANE_VIEW_2);
     if (!title.IsEmpty())
         DrawTitle(dc, band, title);
-    LineAcross(dc, band, band.bottom - 1, UI_COLOR_DLG_PANE_VIEW_3);
+    LineAcross(dc, band, Moved(band.bottom, -1), UI_COLOR_DLG_PANE_VIEW_3);
 }
 
 void COMMONUI_DrawPVFramWnd(HDC dc, CWnd* window) {
@@ -136,8 +148,9 @@ COLORREF COMMONUI_GetPPViewWndRGB(int flag1, int flag2) {
 
 void COMMONUI_DrawPaneTrackBackControl(HDC dc, CRect rect) {
     Fill(dc, rect, UI_COLOR_VEXA_DLG);
-    const CRect inner(rect.left + kTrackControlMarginX, rect.top + kTrackControlMarginY,
-                      rect.right - kTrackControlMarginX, rect.bottom - kTrackControlMarginY);
+    const CRect inner(Moved(rect.left, kTrackControlMarginX), Moved(rect.top, kTrackControlMarginY),
+                      Moved(rect.right, -kTrackControlMarginX),
+                      Moved(rect.bottom, -kTrackControlMarginY));
     Grade(dc, inner, UI_COLOR_PANE_TRACK_BACK_CONTROL_0, UI_COLOR_PANE_TRACK_BACK_CONTROL_1);
 }
 
@@ -161,7 +174,8 @@ void COMMONUI_DrawDlgResSearch(HDC dc, CRect rect) {
     Grade(dc, band, UI_COLOR_RES_SEARCH_1, UI_COLOR_RES_SEARCH_2);
     LineAcross(dc, band, band.bottom, UI_COLOR_RES_SEARCH_3);
     LineAcross(dc, band, band.top, UI_COLOR_RES_SEARCH_3);
-    Line(dc, {rect.left + 1, rect.top}, {rect.left + 1, rect.bottom}, UI_COLOR_RES_SEARCH_3);
+    const LONG secondColumn = Moved(rect.left, 1);
+    Line(dc, {secondColumn, rect.top}, {secondColumn, rect.bottom}, UI_COLOR_RES_SEARCH_3);
 }
 
 void COMMONUI_DrawDlgRecPlaybackControlBK(HDC dc, CWnd* window) {

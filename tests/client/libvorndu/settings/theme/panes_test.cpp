@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "support/client.h"
 #include "support/test.h"
@@ -153,6 +154,25 @@ TEST_F(Panes, PreviewsTakeTheirColourFromTwoFlags) {
 TEST_F(Panes, AGradientWithoutRoomIsLeftOut) {
     const CRect low(L, T, R, T + 8);
     EXPECT_TRUE(Paints([&](HDC dc) { COMMONUI_DrawPaneTrackBackControl(dc, low); }, {{low, 101}}));
+}
+
+TEST_F(Panes, AtTheEndsOfTheCoordinatesLeaveOutWhatLiesBeyond) {
+    constexpr LONG kLeast = std::numeric_limits<LONG>::min();
+    constexpr LONG kMost = std::numeric_limits<LONG>::max();
+    const std::function<void(HDC, CRect)> panes[] = {
+        COMMONUI_DrawDlgVEXA,   COMMONUI_DrawDlgPaneMyMapInfo, COMMONUI_DrawDlgPaneCam,
+        COMMONUI_DrawDlgBottom, PaneView(0, _T("Video")),      COMMONUI_DrawPaneTrackBackControl,
+        TrackTitle(0),          COMMONUI_DrawDlgResSearch,
+    };
+    for (const CRect& corner :
+         {CRect(kMost, kMost, kMost, kMost), CRect(kLeast, kLeast, kLeast, kLeast)}) {
+        for (const auto& pane : panes)
+            EXPECT_TRUE(Paints([&](HDC dc) { pane(dc, corner); }, {})) << &pane - panes;
+    }
+
+    CWnd inverted;
+    host::CreatePane(inverted, kLeast, kLeast);
+    EXPECT_TRUE(Paints([&](HDC dc) { COMMONUI_DrawDlgTopTag(dc, &inverted); }, {}));
 }
 
 TEST_F(Panes, Window18TakesTheTitleBandAway) {
