@@ -1,5 +1,9 @@
 #include "texts/area_alarms.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include <vorndu/vorndu.h>
 
 #include "foundation/bad_input.h"
@@ -33,6 +37,36 @@ constexpr NamedValue kNamesByState[] = {{0, 84113}, {1, 84133}};
 
 CString DescribeArea(int label, const CString& name, const CString& kind) {
     return Formatted(_T("%s(%s),%s(%s)"), LoadText(label), name, LoadText(kTextAreaKind), kind);
+}
+
+/// Whether the store holds a line with this id. It hands the ids out in ascending order.
+bool IsStoredLine(int id) {
+    constexpr int kLeaveOutAllButLines = ~(1 << MAP_MARKER_LINE);
+    int* lines = nullptr;
+    int count = 0;
+    COMMONMYMAP_GetArrayMyMapInfo(&lines, count, kLeaveOutAllButLines);
+    if (count <= 0)
+        return false;
+    const bool found = std::binary_search(lines, lines + count, id);
+    LIBCOMMON_Release(lines);
+    return found;
+}
+
+/// The description of the map object with this id, if the store holds one. Another thread may
+/// delete or replace the object at any moment, so nothing is read through the pointer that the
+/// store hands out: each answer comes from an export that reads the object under the store's lock.
+std::optional<CString> DescribeMapObject(int id, int kindText) {
+    _tagGPSMapMarkerEx* unread = nullptr;
+    if (COMMONMYMAP_FindMapInfo(id, &unread) == 0)
+        return std::nullopt;
+    const int label = IsStoredLine(id) ? kTextLineName : kTextAreaName;
+    const CString name = COMMONMYMAP_GetMarkerName(id);
+    const CString kind =
+        kindText == kKindOfObject ? COMMONMYMAP_GetMarkerType(id) : LoadText(kindText);
+    // Deleted meanwhile, the object is not found: its name may already be that of a region.
+    if (COMMONMYMAP_FindMapInfo(id, &unread) == 0)
+        return std::nullopt;
+    return DescribeArea(label, name, kind);
 }
 
 /// These speeds are whole km/h, whatever unit the user chose.
@@ -113,13 +147,8 @@ constexpr AreaRow kAreaRows[] = {
 
 CString FormatAreaText(const _tagAlarmInfo& alarm, int kindText) {
     const int id = alarm.Param2;
-    if (_tagGPSMapMarkerEx* object = nullptr; COMMONMYMAP_FindMapInfo(id, &object) != 0) {
-        const _tagGPSMapMarker& marker = object->Marker;
-        return DescribeArea(
-            marker.Type == MAP_MARKER_LINE ? kTextLineName : kTextAreaName,
-            COMMONMYMAP_GetMarkerName(marker),
-            kindText == kKindOfObject ? COMMONMYMAP_GetMarkerType(marker) : LoadText(kindText));
-    }
+    if (auto object = DescribeMapObject(id, kindText))
+        return *std::move(object);
     if (_tagAdministrativeRegions region{}; COMMONMYMAP_FindAdministiveRegion(id, region) != 0) {
         return DescribeArea(kTextAreaName, ToCString(FieldText(region.Name)),
                             LoadText(kTextKindRegion));

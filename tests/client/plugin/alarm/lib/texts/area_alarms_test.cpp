@@ -1,4 +1,8 @@
+#include <atomic>
 #include <climits>
+#include <thread>
+
+#include <vorndu/my_map.h>
 
 #include "alarm_texts_fixture.h"
 
@@ -8,12 +12,14 @@ namespace {
 TEST_F(AlarmTexts, AnAreaIsAMapObjectOrElseARegionOrElseANumber) {
     AddMapObject(5, 2, "Depot");
     AddMapObject(6, 4, "Route");
+    AddMapObject(9, 7, "Odd");
     AddRegion(5, u"Hidden");
     AddRegion(7, u"North");
     AddRegion(8, std::u16string(128, u'r'));
     const auto area = [](int id) { return Show({.Type = 200, .Param2 = id}).Detail; };
     EXPECT_EQ(area(5), "<84152>(Depot),<84120>(<84125>)");
     EXPECT_EQ(area(6), "<84153>(Route),<84120>(<69110>)");
+    EXPECT_EQ(area(9), "<84152>(Odd),<84120>()");
     EXPECT_EQ(area(7), "<84152>(North),<84120>(<84155>)");
     EXPECT_EQ(area(8), "<84152>(" + std::string(128, 'r') + "),<84120>(<84155>)");
     EXPECT_EQ(area(-9), "<84121>(-9),<84120>(<84123>)");
@@ -58,6 +64,38 @@ TEST_F(AlarmTexts, EachAreaAlarmHasItsNameAndItsFormOfDetail) {
         const Alarm alarm{
             .Type = type, .Param1 = 2, .Param2 = 5, .Param3 = param3, .SpeedFuel = 0x4000 | 857};
         ExpectStartAndEnd(alarm, type + 50, name, detail);
+    }
+}
+
+TEST_F(AlarmTexts, AnAreaDeletedWhileTheAlarmIsFormattedIsWholeOrNotFound) {
+    // The other thread adds the line before each alarm and deletes it while the alarm is being
+    // formatted, a little later each time, so that the deletion falls at each step of the
+    // formatting. It adds the line again only for the next alarm.
+    constexpr int kAlarms = 2000;
+    constexpr int kDelays = 100;
+    constexpr int kDelayStep = 100;
+    std::atomic<int> added = 0;
+    std::atomic<int> formatted = 0;
+    const auto waitFor = [](const std::atomic<int>& count, int value, const auto& stopped) {
+        while (count.load() != value && !stopped())
+            std::this_thread::yield();
+    };
+    const std::jthread map([&](const std::stop_token& stop) {
+        const auto stopped = [&stop] { return stop.stop_requested(); };
+        for (int alarm = 0; !stopped(); ++alarm) {
+            waitFor(formatted, alarm, stopped);
+            AddMapObject(5, 4, "Route");
+            ++added;
+            for (int delay = alarm % kDelays * kDelayStep; delay > 0; --delay)
+                (void)added.load();
+            COMMONMYMAP_DelMapMarkerEx(5);
+        }
+    });
+    const std::string whole = "<84153>(Route),<84120>(<69110>)";
+    const std::string notFound = "<84121>(5),<84120>(<84123>)";
+    for (int alarm = 0; alarm < kAlarms; ++alarm, ++formatted) {
+        waitFor(added, alarm + 1, [] { return false; });
+        ASSERT_THAT(Show({.Type = 200, .Param2 = 5}).Detail, testing::AnyOf(whole, notFound));
     }
 }
 
