@@ -32,5 +32,6 @@ VORNDU_API void COMMONVERSION_SetVersionValue(int mask);
 VORNDU_API void COMMONVERSION_SetSubVersionValue(int mask);
 
 /// Stores both masks. A main mask of 0 deletes the file instead, and the sub mask with it.
-/// Failures are not reported.
+/// Failures are not reported. A mask that "Versions.ini" held but that could not be read as the
+/// library loaded, and that has not been set since, is left as the file has it.
 VORNDU_API void COMMONVERSION_SaveVersionToFile();

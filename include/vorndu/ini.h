@@ -1,11 +1,11 @@
 /// The settings, by the ids of IniKey. Any thread may read and write them.
 ///
 /// A plain key is read from its file once, and answered from memory afterwards. While its file is
-/// there but cannot be read (no file descriptors left, a failing disk), a key answers its default
-/// and is read again by the next call; no save then writes that default over it. An indexed key has
-/// a value for each index, and is read from its file every time. An id that is not a key, and every
-/// id before COMMONINI_Initialize, reads as 0 or empty and cannot be written. A null text is an
-/// empty one.
+/// there but cannot be read (no file descriptors left, a failing disk), a key answers what it held
+/// before, its default or an update, and is read again by the next call; no save writes its default
+/// over the file's. An indexed key has a value for each index, and is read from its file every
+/// time. An id that is not a key, and every id before COMMONINI_Initialize, reads as 0 or empty and
+/// cannot be written. A null text is an empty one.
 #pragma once
 
 #include <vorndu/api.h>

@@ -5,7 +5,8 @@
 /// Gradients run from top to bottom, and lines and frames are one pixel wide. A null window or
 /// device context paints nothing. A line moves the device context's current position; unless it is
 /// said, the rest of its state is left as it was. Of a pane at an end of the range of coordinates,
-/// what would lie beyond that end is left out.
+/// a band that would reach beyond that end stops at it, and a line that would lie beyond it lies on
+/// it.
 #pragma once
 
 #include <vorndu/api.h>

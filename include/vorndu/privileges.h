@@ -2,7 +2,10 @@
 ///
 /// The server grants privileges by id. The installation can shield an id, which is then refused to
 /// every user: through INI_KEY_SHIELDED_PRIVILEGES, through the feature bits, or by a call. Until
-/// the user's privileges are set, none is granted.
+/// the user's privileges are set, none is granted. While "config.ini" cannot be read when the
+/// shielded ids are rebuilt, which of them the setting shields is not known: every privilege is
+/// refused, and every one counts as shielded, until a later call can read it; the list of shielded
+/// ids then holds those that are known.
 #pragma once
 
 #include <cstddef>

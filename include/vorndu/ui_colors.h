@@ -82,7 +82,8 @@ enum UiColor : int {
 /// missing or no number is 0. A missing key has the default of the blue set when INI_KEY_UI_STYLE
 /// is 2, else that of the grey set. The blue set leaves ids 156 to 162 as they are whatever the
 /// file says, and the grey set id 162. Main feature bit 18, or else 12, overrides the playback
-/// slider's colours; bit 12 then overrides UI_COLOR_REC_SEARCH too.
+/// slider's colours; bit 12 then overrides UI_COLOR_REC_SEARCH too. While the file is there but
+/// cannot be read, the colours that it would give have their defaults.
 VORNDU_API void COMMONUI_Initialize(const WCHAR* folder);
 
 /// The colour of a UiColor or of a short id, 1 to 20. Any other id answers 0.
@@ -91,7 +92,8 @@ VORNDU_API COLORREF COMMONUI_GetUIColor(int id);
 /// Changes a colour in memory. Short ids and unknown ones are ignored.
 VORNDU_API void COMMONUI_SetUIColor(int id, COLORREF color);
 
-/// Writes all 66 colours into [COLOR] of the file with this full path, in the order of their ids.
+/// Writes all 66 colours into [COLOR] of the file with this full path, in the order of their ids,
+/// but those that the last COMMONUI_Initialize could not read and that have not been set since.
 VORNDU_API void COMMONUI_SavaUIColorToFile(const WCHAR* file);
 
 /// The spacing between video windows: [SIZE] "m_nSizeVideoInterval", 8 by default.

@@ -6,9 +6,10 @@
 
 #define VORNPLATFORM_API __attribute__((visibility("default")))
 
-/// Calling conventions. In 32 bits the system's functions, the exports that Windows code calls
-/// through a module's interface and their callbacks are stdcall: the function removes its
-/// arguments from the stack. x86-64 has one convention, and ELF decorates no name.
+/// Calling conventions. In 32 bits a function marked with either is stdcall, as Windows has it for
+/// the exports that a client calls by name, their callbacks and thread routines: the function
+/// removes its arguments from the stack. This layer's own functions keep the C convention, since a
+/// port to Windows leaves them out. x86-64 has one convention, and ELF decorates no name.
 #if defined(__i386__)
 #define WINAPI __attribute__((stdcall))
 #else

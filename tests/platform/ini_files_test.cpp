@@ -137,10 +137,12 @@ TEST(IniFiles, CreateNothingToDeleteFrom) {
     for (const bool hasFolder : {false, true}) {
         if (hasFolder)
             test::MakeFolder(_T("C:\\Settings"));
-        EXPECT_TRUE(Write(_T("S"), _T("K"), nullptr));
-        EXPECT_TRUE(Write(_T("S"), nullptr, nullptr));
+        // Only a missing folder makes it fail, as a write there does.
+        EXPECT_EQ(Write(_T("S"), _T("K"), nullptr), hasFolder);
+        EXPECT_EQ(Write(_T("S"), nullptr, nullptr), hasFolder);
         EXPECT_FALSE(PathFileExistsW(kFile)) << hasFolder;
     }
+    EXPECT_FALSE(WritePrivateProfileStringW(_T("S"), _T("K"), nullptr, _T("")));
 }
 
 TEST(IniFiles, DeleteAWholeSection) {
@@ -171,7 +173,10 @@ TEST(IniFiles, ListTheirSectionsAndKeys) {
     EXPECT_EQ(list(nullptr, 8), Listed(0, u"\0\0######"s));
     EXPECT_EQ(list(_T("A"), 8), Listed(4, u"none\0###"s));
 
-    WriteFile(kFile, "x=before\n[A]\n b = 1\n;c=2\nB=again\nd🚚=3\n\n[Empty]\n[a]\ne=4\n[C]\nf=5\n");
+    // Nameless ones are left out: a list ends at its first empty name.
+    WriteFile(kFile,
+              "x=before\n[A]\n b = 1\n;c=2\n=nameless\nB=again\nd🚚=3\n\n[Empty]\n[ ]\ng=6\n[a]\n"
+              "e=4\n[C]\nf=5\n");
     const std::tuple<const WCHAR*, DWORD, Listed> cases[] = {
         {nullptr, 20, {10, u"A\0Empty\0C\0\0#########"s}},
         {nullptr, 11, {10, u"A\0Empty\0C\0\0"s}},

@@ -174,12 +174,15 @@ void IniDocument::BuildIndex() {
             const std::u16string name(*heading);
             const auto [place, isFirst] = m_sections.try_emplace(name, Section{{}, {}, m_lastLine});
             section = isFirst ? &place->second : nullptr;
-            if (isFirst)
+            // A list ends at its first empty name.
+            if (isFirst && !name.empty())
                 m_sectionNames.push_back(name);
         } else if (section != nullptr && equals != kNotFound && !text.starts_with(u';')) {
             std::u16string value(Unquoted(Trimmed(text.substr(equals + 1))));
             std::u16string name(Trimmed(text.substr(0, equals)));
-            if (section->Entries.try_emplace(name, Entry{std::move(value), m_lastLine}).second)
+            const bool isFirst =
+                section->Entries.try_emplace(name, Entry{std::move(value), m_lastLine}).second;
+            if (isFirst && !name.empty())
                 section->KeyNames.push_back(std::move(name));
             section->LastLine = m_lastLine;
         }

@@ -124,10 +124,14 @@ BOOL WritePrivateProfileStringW(const WCHAR* section, const WCHAR* key, const WC
     const std::lock_guard lock(g_writeMutex);
     const DWORD earlierError = GetLastError();
     const auto existing = IniCache::Instance().Read(path);
-    if (existing == nullptr && !IsMissingFile(GetLastError()))
+    const DWORD readError = GetLastError();
+    if (existing == nullptr && !IsMissingFile(readError))
+        return FALSE;
+    // There is nothing to delete from a file that does not exist, and nothing to create; but a
+    // missing folder fails, as a write there does.
+    if (existing == nullptr && isDeletion && readError != ERROR_FILE_NOT_FOUND)
         return FALSE;
     SetLastError(earlierError);
-    // There is nothing to delete from a file that does not exist, and nothing to create.
     if (existing == nullptr && isDeletion)
         return TRUE;
 

@@ -19,6 +19,13 @@ inline CString ReadProfileText(const WCHAR* section, const WCHAR* key, const WCH
     return {buffer.GetString(), static_cast<int>(length)};
 }
 
+/// Whether the profile read since the last error was cleared found its file there but could not
+/// read it, as against finding the key or missing the file or the key.
+inline bool ProfileReadFailed() {
+    const DWORD error = GetLastError();
+    return error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
 /// The same, but nothing when the file is there and could not be read: its default says nothing of
 /// what the file holds, so a caller that keeps the text must not keep that.
 inline std::optional<CString> ReadStoredProfileText(const WCHAR* section, const WCHAR* key,
@@ -26,8 +33,7 @@ inline std::optional<CString> ReadStoredProfileText(const WCHAR* section, const 
                                                     int limit = kIniTextLimit) {
     SetLastError(ERROR_SUCCESS);
     CString text = ReadProfileText(section, key, defaultText, file, limit);
-    const DWORD error = GetLastError();
-    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+    if (ProfileReadFailed())
         return std::nullopt;
     return text;
 }

@@ -145,4 +145,23 @@ TEST(FeatureBits, AreReadAtLoadAndStoredOnRequest) {
     EXPECT_FALSE(PathFileExistsW(file));
 }
 
+TEST(FeatureBits, ThatCouldNotBeReadAreNotSavedOverTheFile) {
+    const CString file = _T("C:\\Client\\Versions.ini");
+    const std::filesystem::path hostFile = host::HostPath(file);
+    if (test::Launch() == 1) {
+        // A folder in the file's place: it is there, and cannot be read, as the library loads.
+        std::filesystem::create_directories(hostFile);
+        return test::Relaunch();
+    }
+    std::filesystem::remove(hostFile);
+    test::WriteFile(file, "[VERSIONS]\nClient=5\n[VERSIONS_SUB]\nClient=3\n");
+    EXPECT_EQ(COMMONVERSION_IsVersions(0), 0);
+
+    COMMONVERSION_SaveVersionToFile();
+    EXPECT_TRUE(PathFileExistsW(file));
+    COMMONVERSION_SetSubVersionValue(1);
+    COMMONVERSION_SaveVersionToFile();
+    EXPECT_EQ(test::ReadFile(file), "[VERSIONS]\nClient=5\n[VERSIONS_SUB]\nClient=1\n");
+}
+
 }  // namespace

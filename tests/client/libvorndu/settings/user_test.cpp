@@ -101,6 +101,26 @@ TEST(Privileges, AShieldedOneIsRefusedUntilTheNextRebuild) {
     EXPECT_EQ(COMMONPRIVILEGE_IsPrivilege(901), 0);
 }
 
+TEST(Privileges, AllAreRefusedWhileTheShieldedOnesCannotBeRead) {
+    const std::string config = "[SHIELD]\nLocalPrivilege=901\n";
+    test::WriteFile(test::kConfigFile, config);
+    test::StartClient();
+    SetPrivileges(0, "");
+    EXPECT_EQ(COMMONPRIVILEGE_IsPrivilege(902),
+              1);                                // The sanitizers check each export's first call.
+    test::WriteFile(test::kConfigFile, config);  // So that the next read must open the file.
+    std::vector<int> whileUnreadable;
+    {
+        const test::NoFreeDescriptors none;
+        COMMONINI_Initialize();
+        whileUnreadable = {COMMONPRIVILEGE_IsPrivilege(901), COMMONPRIVILEGE_IsPrivilege(902)};
+    }
+    EXPECT_THAT(whileUnreadable, ElementsAre(0, 0));
+    EXPECT_EQ(COMMONPRIVILEGE_IsPrivilege(901), 0);
+    EXPECT_EQ(COMMONPRIVILEGE_IsPrivilege(902), 1);
+    EXPECT_THAT(IdsFrom(COMMONPRIVILEGE_GetShieldPrivilege), ElementsAre(901));
+}
+
 TEST(Privileges, FeatureBitsShieldAndGrant) {
     const auto shieldedBy = [](int mainMask, int subMask) {
         COMMONVERSION_SetVersionValue(mainMask);

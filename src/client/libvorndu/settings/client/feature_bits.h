@@ -11,8 +11,8 @@ public:
     /// Reads "Versions.ini".
     CVersionsMgr();
 
-    bool IsVersions(int mainBit) const { return IsBitSet(m_mainMask, mainBit); }
-    bool IsSubVersions(int subBit) const { return IsBitSet(m_subMask, subBit); }
+    bool IsVersions(int mainBit) const { return IsBitSet(m_mainMask.Bits, mainBit); }
+    bool IsSubVersions(int subBit) const { return IsBitSet(m_subMask.Bits, subBit); }
     bool IsVersions(int mainBit, int subBit) const {
         return IsVersions(mainBit) && IsSubVersions(subBit);
     }
@@ -31,14 +31,23 @@ public:
     bool IsSubVersionBit0() const { return IsSubVersions(0); }
     bool IsVersionBit0AndSubBit0() const { return IsVersions(0, 0); }
 
-    void SetVersionValue(int mask) { m_mainMask = mask; }
-    void SetSubVersionValue(int mask) { m_subMask = mask; }
+    void SetVersionValue(int mask) { m_mainMask = {mask, true}; }
+    void SetSubVersionValue(int mask) { m_subMask = {mask, true}; }
     void SaveVersionToFile() const;
 
 private:
+    struct Mask {
+        int Bits;
+        /// It was read from the file, or set. One whose file could not be read is 0 but not
+        /// known, and a save does not put it in the file's place.
+        bool IsKnown;
+    };
+
+    static Mask ReadMask(const WCHAR* section, const CString& path);
+
     CString m_path;
-    int m_mainMask;
-    int m_subMask;
+    Mask m_mainMask;
+    Mask m_subMask;
 };
 
 extern CVersionsMgr g_versions;

@@ -71,6 +71,11 @@ void CConfigOstviewINI::SetTreeInfoDir(const CString& folder) {
     RegisterKey(KeyTable()[INI_KEY_TREE_INFO_FILE]);
 }
 
+bool CConfigOstviewINI::HasKey(int id) {
+    CAutoLock lock(&m_lock);
+    return Find(m_plainKeys, id) != nullptr;
+}
+
 bool CConfigOstviewINI::HoldsStoredText(int id) {
     CAutoLock lock(&m_lock);
     const CIniKeyItem* item = Find(m_plainKeys, id);

@@ -63,15 +63,21 @@ COLORREF CUIManager::GetUIColor(int id) const {
 }
 
 void CUIManager::SetUIColor(int id, COLORREF color) {
-    if (IsColorId(id))
-        m_colors[id - kFirstId] = color;
+    if (!IsColorId(id))
+        return;
+    m_colors[id - kFirstId] = color;
+    m_unread.reset(id - kFirstId);
 }
 
 void CUIManager::SavaUIColorToFile(const WCHAR* file) const {
     if (file == nullptr)
         return;
-    for (const ColorDefinition& color : kColorTable)
+    for (const ColorDefinition& color : kColorTable) {
+        // Its default would take the place of the user's colour.
+        if (m_unread[color.Id - kFirstId])
+            continue;
         WritePrivateProfileStringW(kColorSection, color.Key, ColorText(GetUIColor(color.Id)), file);
+    }
 }
 
 void CUIManager::InitUICombx(CComboBox& box) const {
@@ -92,9 +98,11 @@ void CUIManager::LoadColorSet(bool isBlue) {
     const CString file = ColorFile();
     for (const ColorDefinition& color : kColorTable) {
         if (const auto& fallback = isBlue ? color.BlueDefault : color.GreyDefault) {
-            const CString text =
-                ReadProfileText(kColorSection, color.Key, ColorText(*fallback), file, kTextLimit);
-            SetUIColor(color.Id, ParseColor(text));
+            const CString defaultText = ColorText(*fallback);
+            const auto text =
+                ReadStoredProfileText(kColorSection, color.Key, defaultText, file, kTextLimit);
+            SetUIColor(color.Id, ParseColor(text.value_or(defaultText)));
+            m_unread[color.Id - kFirstId] = !text;
         }
     }
 }

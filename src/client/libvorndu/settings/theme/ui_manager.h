@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 
 #include <vorndu/ui_colors.h>
 
@@ -30,7 +31,12 @@ private:
     void ApplyFeatureColors();
     void SetSliderColors(const COLORREF (&colors)[3]);
 
-    std::array<COLORREF, kLastId - kFirstId + 1> m_colors{};
+    static constexpr int kColorCount = kLastId - kFirstId + 1;
+
+    std::array<COLORREF, kColorCount> m_colors{};
+    /// Those whose file was there but could not be read when they were loaded, and which the
+    /// client has not set since. They hold their defaults, and are not saved.
+    std::bitset<kColorCount> m_unread;
     CString m_folder;
     int m_nSizeVideoInterval = 0;
 };

@@ -40,7 +40,8 @@ IdSet CUserPrivilegeManger::GetUserPrivilege() {
 
 bool CUserPrivilegeManger::IsPrivilege(int id) {
     CAutoLock lock(&m_lock);
-    if (m_shielded.contains(id))
+    ReadLocalListIfDue();
+    if (m_localListDue || m_shielded.contains(id))
         return false;
     return !m_restricted || m_granted.contains(id) ||
            (id == kPrivilegeGrantedByBit13 && g_versions.IsVersionBit13());
@@ -48,17 +49,33 @@ bool CUserPrivilegeManger::IsPrivilege(int id) {
 
 void CUserPrivilegeManger::UpdateShieldPrivilege(IdSet further) {
     CAutoLock lock(&m_lock);
-    m_shielded = ParseIdList(g_config.ReadIniStr(INI_KEY_SHIELDED_PRIVILEGES));
+    m_shielded.clear();
+    m_localListDue = true;
+    ReadLocalListIfDue();
     AddIdsShieldedByFeatureBits(m_shielded);
     m_shielded.merge(further);
 }
 
 IdSet CUserPrivilegeManger::GetShieldPrivilege() {
     CAutoLock lock(&m_lock);
+    ReadLocalListIfDue();
     return m_shielded;
 }
 
 bool CUserPrivilegeManger::IsShieldPrivilege(int id) {
     CAutoLock lock(&m_lock);
-    return m_shielded.contains(id);
+    ReadLocalListIfDue();
+    return m_localListDue || m_shielded.contains(id);
+}
+
+void CUserPrivilegeManger::ReadLocalListIfDue() {
+    if (!m_localListDue)
+        return;
+    const CString list = g_config.ReadIniStr(INI_KEY_SHIELDED_PRIVILEGES);
+    // Before the store has its keys there is no list to wait for.
+    if (g_config.HasKey(INI_KEY_SHIELDED_PRIVILEGES) &&
+        !g_config.HoldsStoredText(INI_KEY_SHIELDED_PRIVILEGES))
+        return;
+    m_shielded.merge(ParseIdList(list));
+    m_localListDue = false;
 }

@@ -21,10 +21,16 @@ public:
     bool IsShieldPrivilege(int id);
 
 private:
+    /// Reads the installation's list into the shielded ids, unless it has been read already.
+    void ReadLocalListIfDue();
+
     CMutexLock m_lock;
     IdSet m_granted;
     bool m_restricted = true;  ///< Only the granted ids count.
     IdSet m_shielded;
+    /// The last rebuild could not read the installation's list. Until a later read can, which
+    /// privileges it withholds is not known, and each is refused.
+    bool m_localListDue = false;
 };
 
 extern CUserPrivilegeManger g_privileges;

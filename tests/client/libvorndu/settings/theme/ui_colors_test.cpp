@@ -125,6 +125,30 @@ TEST_F(UiColors, AreSavedInTheOrderOfTheirIdsAndLoadedAgain) {
         EXPECT_EQ(GetRValue(COMMONUI_GetUIColor(id)), id);
 }
 
+TEST_F(UiColors, ThoseThatCouldNotBeReadAreNotSavedOverTheFile) {
+    test::WriteFile(kFile, "[COLOR]\nm_dwRGBVEXADlg=1,2,3\nm_dwRGBTreeCtrlBK=4,5,6\n");
+    Load(1);  // The first call of each export is checked by the sanitizers, which need a pipe.
+    test::WriteFile(kFile, "[COLOR]\nm_dwRGBVEXADlg=1,2,3\nm_dwRGBTreeCtrlBK=4,5,6\n;\n");
+    COLORREF whileUnreadable = 0;
+    {
+        const test::NoFreeDescriptors none;
+        COMMONUI_Initialize(kFolder);
+        whileUnreadable = COMMONUI_GetUIColor(UI_COLOR_VEXA_DLG);
+    }
+    EXPECT_EQ(whileUnreadable, RGB(127, 127, 127));
+
+    COMMONUI_SetUIColor(UI_COLOR_TREE_CTRL_BK, RGB(7, 8, 9));
+    COMMONUI_SavaUIColorToFile(kFile);
+    const std::string saved = test::ReadFile(kFile);
+    EXPECT_THAT(saved, testing::HasSubstr("m_dwRGBVEXADlg=1,2,3\n"));
+    EXPECT_THAT(saved, testing::HasSubstr("m_dwRGBTreeCtrlBK=7,8,9\n"));
+    // And the one colour that the grey set does not read, which it could not have lost.
+    EXPECT_THAT(saved, testing::HasSubstr("m_dwListItem[3]=0,0,0"));
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '='), 3);
+    Load(1);
+    EXPECT_EQ(COMMONUI_GetUIColor(UI_COLOR_VEXA_DLG), RGB(1, 2, 3));
+}
+
 TEST_F(UiColors, StyleNamesAreAppendedInTheCurrentLanguage) {
     CComboBox box;
     host::CreateControl(box);
