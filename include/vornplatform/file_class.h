@@ -22,7 +22,8 @@ public:
     /// Closes the file without reporting a failure.
     ~CFile() override;
 
-    /// A folder does not open. On failure GetLastError says why.
+    /// On failure GetLastError says why. A folder does not open, and for reading, nothing does that
+    /// is not a regular file: a pipe or a device is refused at once with ERROR_ACCESS_DENIED.
     BOOL Open(const WCHAR* path, UINT flags);
     /// Answers fewer bytes than were asked for only at the end of the file.
     UINT Read(void* buffer, UINT count);

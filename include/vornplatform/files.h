@@ -18,7 +18,8 @@ VORNPLATFORM_API BOOL PathFileExistsW(const WCHAR* path);
 /// Makes one level. Folders under the application-data folder are for their owner only.
 VORNPLATFORM_API BOOL CreateDirectoryW(const WCHAR* path, void* security);
 
-/// After a crash or a full disk the target is the old file or the new one.
+/// After a crash or a full disk the target is the old file or the new one. A source that is no
+/// regular file, such as a pipe or a device, fails at once with ERROR_ACCESS_DENIED.
 VORNPLATFORM_API BOOL CopyFileW(const WCHAR* source, const WCHAR* target, BOOL failIfExists);
 
 /// Renames in one step. With MOVEFILE_WRITE_THROUGH the new name is on disk when the call returns.

@@ -172,6 +172,23 @@ TEST(CFile, ThrowsWhenAWriteFailsPartWay) {
     EXPECT_TRUE(threw);
 }
 
+TEST(SpecialFiles, AreRefusedAtOnceAsThereButUnreadable) {
+    for (const test::SpecialFile kind : test::kSpecialFiles) {
+        const CString special = kind == test::SpecialFile::Pipe ? _T("C:\\pipe") : _T("C:\\zero");
+        SCOPED_TRACE(special);
+        test::ExpectNoWait([&] {
+            test::MakeSpecialFile(special, kind);
+            CFile file;
+            EXPECT_FALSE(file.Open(special, CFile::modeRead | CFile::shareDenyNone));
+            EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+            EXPECT_FALSE(CopyFileW(special, _T("C:\\copy"), FALSE));
+            EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+            EXPECT_FALSE(PathFileExistsW(_T("C:\\copy")));
+            EXPECT_EQ(LoadImageW(nullptr, special, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
+        });
+    }
+}
+
 TEST(Modules, TheExecutableIsOnDriveC) {
     const CString path = FileNameOf(nullptr);
     EXPECT_EQ(path.Left(path.ReverseFind(_T('\\'))), _T("C:\\Client"));

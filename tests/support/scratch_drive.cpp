@@ -1,5 +1,6 @@
 #include "support/scratch_drive.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -35,6 +36,16 @@ std::string ReadFile(const CString& path) {
 
 void MakeFolder(const CString& path) {
     std::filesystem::create_directories(host::HostPath(path));
+}
+
+void MakeSpecialFile(const CString& path, SpecialFile kind) {
+    const std::filesystem::path file = host::HostPath(path);
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+    if (kind == SpecialFile::LinkToEndlessDevice)
+        std::filesystem::create_symlink("/dev/zero", file);
+    else if (mkfifo(file.c_str(), S_IRUSR | S_IWUSR) != 0)
+        throw std::runtime_error("cannot make a pipe " + file.string());
 }
 
 void WriteIdLanguageFile(const CString& path) {

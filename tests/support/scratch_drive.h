@@ -21,6 +21,15 @@ std::string ReadFile(const CString& path);
 /// Makes a folder and its parents.
 void MakeFolder(const CString& path);
 
+/// What may have a file's name and is no regular file: nothing waits for a pipe's writer, and
+/// nothing reads the device without end.
+enum class SpecialFile { Pipe, LinkToEndlessDevice };
+inline constexpr SpecialFile kSpecialFiles[] = {SpecialFile::Pipe,
+                                                SpecialFile::LinkToEndlessDevice};
+
+/// Puts one in the place of a file, which need not exist, and makes its folders.
+void MakeSpecialFile(const CString& path, SpecialFile kind);
+
 /// Writes a language file in which id 63024 has the text `<63024>`, and likewise every other id
 /// that the libraries could ask for.
 void WriteIdLanguageFile(const CString& path);

@@ -1,6 +1,9 @@
 /// What every test file includes.
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <ostream>
 
 #include <gmock/gmock.h>
@@ -24,3 +27,21 @@ inline void PrintTo(const ListItem& item, std::ostream* out) {
 }
 
 }  // namespace host
+
+namespace test {
+
+/// Runs the work in a child process, whose expectations must hold, and which ends at once if the
+/// work waits for something that never comes: a call that should never wait fails the test rather
+/// than hang the suite.
+template <class Work>
+void ExpectNoWait(Work work) {
+    constexpr unsigned kSecondsBeyondAnyWork = 60;
+    const auto child = [&] {
+        alarm(kSecondsBeyondAnyWork);
+        work();
+        std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(child(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+}  // namespace test

@@ -30,21 +30,20 @@ CFile::~CFile() {
 BOOL CFile::Open(const WCHAR* path, UINT flags) {
     Close();
     const std::filesystem::path file = host::HostPath(path);
-    int access = (flags & modeWrite) != 0 ? O_WRONLY : O_RDONLY;
+    if ((flags & modeWrite) == 0) {
+        struct stat status;
+        m_descriptor = OpenForReading(file, status);
+        return m_descriptor >= 0;
+    }
+
+    int access = O_WRONLY;
     if ((flags & modeCreate) != 0) {
         access |= O_CREAT | O_TRUNC;
         PrepareToCreate(file);
     }
-
+    // A folder does not open for writing.
     m_descriptor = open(file.c_str(), access | O_CLOEXEC, DEFFILEMODE);
-    if (m_descriptor < 0)
-        return FailOn(file, errno);
-    struct stat status;
-    if (fstat(m_descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
-        Close();
-        return Fail(ERROR_ACCESS_DENIED);
-    }
-    return TRUE;
+    return m_descriptor >= 0 ? TRUE : FailOn(file, errno);
 }
 
 UINT CFile::Read(void* buffer, UINT count) {

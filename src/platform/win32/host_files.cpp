@@ -122,16 +122,37 @@ bool WriteBytes(int descriptor, const void* buffer, std::size_t count) {
     return true;
 }
 
-std::optional<FileContents> ReadWholeFile(const fs::path& path) {
-    // Without O_NONBLOCK, opening a pipe would wait for its writer.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    FileContents contents{};
-    if (!file.IsOpen() || fstat(file.Get(), &contents.Status) != 0) {
-        FailOn(path, errno);
-        return std::nullopt;
+int OpenForReading(const fs::path& path, struct stat& status) {
+    // Opening a pipe or a device may wait, or do more than open it.
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        Fail(ERROR_ACCESS_DENIED);
+        return -1;
     }
-    if (!S_ISREG(contents.Status.st_mode) || contents.Status.st_size > kLargestWholeFile) {
-        Fail(S_ISREG(contents.Status.st_mode) ? ERROR_NOT_ENOUGH_MEMORY : ERROR_ACCESS_DENIED);
+    // In case one has taken the file's place since: without O_NONBLOCK a pipe would wait.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        const int errorNumber = errno;
+        if (descriptor >= 0)
+            close(descriptor);
+        FailOn(path, errorNumber);
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        close(descriptor);
+        Fail(ERROR_ACCESS_DENIED);
+        return -1;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+std::optional<FileContents> ReadWholeFile(const fs::path& path) {
+    FileContents contents{};
+    const Descriptor file(OpenForReading(path, contents.Status));
+    if (!file.IsOpen())
+        return std::nullopt;
+    if (contents.Status.st_size > kLargestWholeFile) {
+        Fail(ERROR_NOT_ENOUGH_MEMORY);
         return std::nullopt;
     }
 

@@ -19,6 +19,11 @@ BOOL FailOn(const std::filesystem::path& path, int errorNumber);
 std::optional<std::size_t> ReadBytes(int descriptor, void* buffer, std::size_t count);
 bool WriteBytes(int descriptor, const void* buffer, std::size_t count);
 
+/// Opens a regular file to be read, and answers its descriptor, or -1. Anything else that has the
+/// name, such as a pipe or a device, is refused at once as ERROR_ACCESS_DENIED: it is there, and
+/// cannot be read. Nothing waits for a pipe's writer, or reads a device without end.
+int OpenForReading(const std::filesystem::path& path, struct stat& status);
+
 struct FileContents {
     std::string Bytes;
     struct stat Status;  ///< From before the bytes were read.

@@ -228,6 +228,31 @@ TEST(UnreadableFile, IsNotReplacedAndLaterSuppliesWhatWasNotEdited) {
     EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
 }
 
+TEST(UnreadableFile, ThatIsNoRegularFileIsRefusedAtOnceAndStays) {
+    const WCHAR* const kNames[] = {_T("action_ex"), _T("default_ex"), _T("action"), _T("default")};
+    for (const SpecialFile kind : kSpecialFiles) {
+        SCOPED_TRACE(kind == SpecialFile::Pipe ? "a pipe" : "a link to a device");
+        ExpectNoWait([&] {
+            for (const WCHAR* name : kNames)
+                MakeSpecialFile(ActionPath(name), kind);
+            MakeSpecialFile(_T("C:\\Client\\language\\special"), kind);
+            StartAlarmPlugin();
+            EXPECT_EQ(PA_SetLangPath(_T("special")), 0);
+            EXPECT_EQ(PA_Initialize(), 0);
+
+            _tagAlarmTypeInfo info{};
+            EXPECT_EQ(PA_FindAlarmShield(2, &info), 1);
+            EXPECT_EQ(CString(info.Name), _T("<31004>")) << "from the language before";
+            EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
+            EXPECT_EQ(SetDefaultAction(Action(0, 2, 7)), 1);
+            for (const WCHAR* name : kNames) {
+                const auto type = std::filesystem::symlink_status(host::HostPath(ActionPath(name)));
+                EXPECT_NE(type.type(), std::filesystem::file_type::regular) << CString(name);
+            }
+        });
+    }
+}
+
 TEST(UnreadableFile, OfTheOlderFormStays) {
     WriteFile(ActionPath(_T("default")), OldRecord(0, 4).substr(1));
     MakeUnreadable(_T("action"));
