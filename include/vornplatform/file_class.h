@@ -9,13 +9,17 @@ public:
 };
 
 /// An unbuffered binary file.
+///
+/// As on Windows, a file that a CFile has open cannot be deleted: DeleteFileW fails with
+/// ERROR_SHARING_VIOLATION until it is closed. Without shareDenyNone the file is this CFile's
+/// alone, and an Open of it elsewhere fails the same way. Other programs are not bound by either.
 class VORNPLATFORM_API CFile : public CObject {
 public:
     enum OpenFlags : UINT {
         modeRead = 0x0,
         modeWrite = 0x1,
-        shareDenyNone = 0x40,  ///< Files are always shared here.
-        modeCreate = 0x1000,   ///< Creates the file, or empties it.
+        shareDenyNone = 0x40,
+        modeCreate = 0x1000,  ///< Creates the file, or empties it.
     };
 
     CFile() = default;

@@ -5,9 +5,17 @@
 /// Host paths under it are reported as `C:\...`, all others without a drive (`\opt\client\`).
 #pragma once
 
+#include <vornplatform/clock.h>
 #include <vornplatform/types.h>
 
 inline constexpr int CSIDL_APPDATA = 26;
+
+/// Beside those of <vornplatform/last_error.h>, for the file functions.
+inline constexpr DWORD ERROR_NO_MORE_FILES = 18;
+inline constexpr DWORD ERROR_SHARING_VIOLATION = 32;
+
+inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 
 inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
@@ -25,7 +33,34 @@ VORNPLATFORM_API BOOL CopyFileW(const WCHAR* source, const WCHAR* target, BOOL f
 /// Renames in one step. With MOVEFILE_WRITE_THROUGH the new name is on disk when the call returns.
 VORNPLATFORM_API BOOL MoveFileExW(const WCHAR* source, const WCHAR* target, DWORD flags);
 
+/// Fails with ERROR_SHARING_VIOLATION while a CFile has the file open, as on Windows.
 VORNPLATFORM_API BOOL DeleteFileW(const WCHAR* path);
+
+/// What a search finds of one entry. The times are not filled in.
+struct WIN32_FIND_DATAW {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+    DWORD dwReserved0;
+    DWORD dwReserved1;
+    WCHAR cFileName[MAX_PATH];
+    WCHAR cAlternateFileName[14];
+};
+
+/// What FindFirstFileW answers when nothing is found.
+inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(std::intptr_t{-1});
+
+/// The entries of a folder whose names match the last name of `pattern`, in which `*` stands for
+/// any characters and `?` for one, without regard to case; there are no short names to match. The
+/// entries are those there when the search begins, without "." and "..". Fails with
+/// ERROR_FILE_NOT_FOUND when none matches; FindNextFileW fails with ERROR_NO_MORE_FILES after the
+/// last. FindClose ends the search.
+VORNPLATFORM_API HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* found);
+VORNPLATFORM_API BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
+VORNPLATFORM_API BOOL FindClose(HANDLE search);
 
 /// There are no short names here, so the path is copied as it is; the buffers may be one.
 VORNPLATFORM_API DWORD GetLongPathNameW(const WCHAR* shortPath, WCHAR* longPath, DWORD capacity);

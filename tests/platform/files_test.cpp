@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/test.h"
 
@@ -8,6 +10,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::ReadFile;
 using test::WriteFile;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 fs::path Drive() {
     return std::getenv("VORNDU_DRIVE_C");
@@ -19,6 +24,28 @@ std::ptrdiff_t EntriesIn(const WCHAR* folder) {
 
 fs::perms PermissionsOf(const WCHAR* path) {
     return fs::status(host::HostPath(path)).permissions();
+}
+
+std::vector<std::string> NamesIn(const WCHAR* folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(host::HostPath(folder)))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
+/// What FindFirstFileW and FindNextFileW find, to the end.
+std::vector<std::string> FoundNames(const WCHAR* pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        names.push_back(test::Utf8(found.cFileName));
+    } while (FindNextFileW(search, &found));
+    EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
+    EXPECT_TRUE(FindClose(search));
+    return names;
 }
 
 CString AppData() {
@@ -187,6 +214,77 @@ TEST(SpecialFiles, AreRefusedAtOnceAsThereButUnreadable) {
             EXPECT_EQ(LoadImageW(nullptr, special, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
         });
     }
+}
+
+TEST(DeleteFile, LeavesAFileThatACFileHasOpen) {
+    const WCHAR* const path = _T("C:\\d\\held");
+    WriteFile(path, "held");
+    {
+        CFile reader;
+        ASSERT_TRUE(reader.Open(path, CFile::modeRead | CFile::shareDenyNone));
+        EXPECT_FALSE(DeleteFileW(path));
+        EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+        EXPECT_TRUE(CFile().Open(path, CFile::modeRead | CFile::shareDenyNone));
+
+        // Without shareDenyNone a file is one CFile's alone, so this one neither opens nor empties
+        // it.
+        CFile writer;
+        EXPECT_FALSE(writer.Open(path, CFile::modeCreate | CFile::modeWrite));
+        EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+        EXPECT_EQ(ReadFile(path), "held");
+    }
+    EXPECT_TRUE(DeleteFileW(path));
+    EXPECT_THAT(NamesIn(_T("C:\\d")), IsEmpty());
+}
+
+TEST(FindFile, FindsTheNamesThatMatchWithoutRegardToCase) {
+    for (const WCHAR* name : {_T("a.tmp"), _T("B.TMP"), _T("a.tmp.x"), _T("ab")})
+        WriteFile(CString(_T("C:\\f\\")) + name, "12345");
+    test::MakeFolder(_T("C:\\f\\sub.tmp"));
+
+    const std::pair<const WCHAR*, std::vector<std::string>> kCases[] = {
+        {_T("C:\\f\\*.tmp"), {"a.tmp", "B.TMP", "sub.tmp"}},
+        {_T("c:/F/A.TMP"), {"a.tmp"}},
+        {_T("f\\a?"), {"ab"}},
+        {_T("C:\\f\\*"), {"a.tmp", "B.TMP", "a.tmp.x", "ab", "sub.tmp"}},
+        {_T("C:\\f\\*b*"), {"B.TMP", "ab", "sub.tmp"}},
+    };
+    for (const auto& [pattern, names] : kCases)
+        EXPECT_THAT(FoundNames(pattern), UnorderedElementsAreArray(names)) << CString(pattern);
+
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(_T("C:\\f\\a?"), &found);
+    EXPECT_EQ(found.dwFileAttributes, FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(found.nFileSizeLow, 5U);
+    FindClose(search);
+    FindClose(FindFirstFileW(_T("C:\\f\\sub*"), &found));
+    EXPECT_EQ(found.dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY);
+
+    EXPECT_EQ(FindFirstFileW(_T("C:\\f\\*.ini"), &found), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(FindFirstFileW(_T("C:\\none\\*"), &found), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+TEST(ReplaceFile, RemovesTheSiblingsThatCrashedWritersLeftButNotThoseHeld) {
+    const WCHAR* const path = _T("C:\\d\\settings.ini");
+    WriteFile(path, "[a]\nk=1\n");
+    const std::u16string large(5000, u'v');
+    test::ExpectKilledWhileWriting(
+        1000, [&] { WritePrivateProfileStringW(_T("a"), _T("k"), large.c_str(), path); });
+    ASSERT_EQ(NamesIn(_T("C:\\d")).size(), 2U) << "the killed writer's sibling";
+
+    for (const WCHAR* name : {_T("settings.ini.1-1.tmp"), _T("settings.ini.2-2.tmp"),
+                              _T("settings.ini.x-1.tmp"), _T("other.ini.3-3.tmp")})
+        WriteFile(CString(_T("C:\\d\\")) + name, "left");
+    CFile writer;
+    ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.2-2.tmp"), CFile::modeWrite));
+
+    EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("2"), path));
+    EXPECT_THAT(NamesIn(_T("C:\\d")),
+                UnorderedElementsAre("settings.ini", "settings.ini.2-2.tmp", "settings.ini.x-1.tmp",
+                                     "other.ini.3-3.tmp"));
+    EXPECT_EQ(ReadFile(path), "[a]\nk=2\n");
 }
 
 TEST(Modules, TheExecutableIsOnDriveC) {

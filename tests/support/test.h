@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <ostream>
 
@@ -42,6 +43,17 @@ void ExpectNoWait(Work work) {
         std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     };
     EXPECT_EXIT(child(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+/// Runs the work in a child process, which is killed when a file reaches this size.
+template <class Work>
+void ExpectKilledWhileWriting(rlim_t size, Work work) {
+    const auto child = [&] {
+        const FullDisk disk(size);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        work();
+    };
+    EXPECT_EXIT(child(), testing::KilledBySignal(SIGKILL), "");
 }
 
 }  // namespace test

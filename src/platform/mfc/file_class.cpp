@@ -13,8 +13,18 @@ using namespace vornplatform;
 
 namespace {
 
+/// Opens that find their file deleted before they hold it, and that then make it again.
+constexpr int kCreateTries = 8;
+
+constexpr UINT kShareFlags = 0x70;
+
 [[noreturn]] void ThrowFileException() {
     throw new CFileException;
+}
+
+/// As the class library asks of Windows, which shares a file only when told to.
+Sharing SharingOf(UINT flags) {
+    return (flags & kShareFlags) == CFile::shareDenyNone ? Sharing::WithOthers : Sharing::Exclusive;
 }
 
 }  // namespace
@@ -33,17 +43,37 @@ BOOL CFile::Open(const WCHAR* path, UINT flags) {
     if ((flags & modeWrite) == 0) {
         struct stat status;
         m_descriptor = OpenForReading(file, status);
+        if (m_descriptor >= 0 && !Hold(m_descriptor, SharingOf(flags)))
+            Close();
         return m_descriptor >= 0;
     }
 
-    int access = O_WRONLY;
-    if ((flags & modeCreate) != 0) {
-        access |= O_CREAT | O_TRUNC;
+    const bool creating = (flags & modeCreate) != 0;
+    if (creating)
         PrepareToCreate(file);
+    const DWORD lastError = GetLastError();
+    for (int tries = 1;; ++tries) {
+        m_descriptor =
+            open(file.c_str(), O_WRONLY | (creating ? O_CREAT : 0) | O_CLOEXEC, DEFFILEMODE);
+        if (m_descriptor < 0)
+            return FailOn(file, errno);
+        struct stat status;
+        if (fstat(m_descriptor, &status) == 0 && !S_ISREG(status.st_mode))
+            return TRUE;  // A device is neither held nor emptied.
+        if (Hold(m_descriptor, SharingOf(flags)) && StillNamed(m_descriptor, file))
+            break;
+        Close();
+        if (!creating || GetLastError() != ERROR_FILE_NOT_FOUND || tries == kCreateTries)
+            return FALSE;
     }
-    // A folder does not open for writing.
-    m_descriptor = open(file.c_str(), access | O_CLOEXEC, DEFFILEMODE);
-    return m_descriptor >= 0 ? TRUE : FailOn(file, errno);
+    // Only now: until it is held, the file may be another writer's.
+    if (creating && ftruncate(m_descriptor, 0) != 0) {
+        const int errorNumber = errno;
+        Close();
+        return FailOn(file, errorNumber);
+    }
+    SetLastError(lastError);
+    return TRUE;
 }
 
 UINT CFile::Read(void* buffer, UINT count) {

@@ -2,12 +2,16 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <vornplatform/files.h>
 
 #include "win32/host_files.h"
 #include "win32/paths.h"
 #include "win32/text.h"
+#include "win32/utf8.h"
 
 namespace fs = std::filesystem;
 using namespace vornplatform;
@@ -16,6 +20,63 @@ namespace {
 
 bool Exists(const fs::path& path) {
     return access(path.c_str(), F_OK) == 0;
+}
+
+/// What a search handle points at: what matched when the search began, and how far it has come.
+struct FileSearch {
+    std::vector<WIN32_FIND_DATAW> Found;
+    std::size_t Next = 0;
+};
+
+/// `*` stands for any characters, `?` for one.
+bool MatchesPattern(std::u16string_view name, std::u16string_view pattern) {
+    std::size_t at = 0;
+    std::size_t from = 0;
+    // Where the last `*` was, and where in the name what it stands for ends; it grows on a
+    // mismatch.
+    std::size_t star = std::u16string_view::npos;
+    std::size_t starEnd = 0;
+    while (at < name.size()) {
+        if (from < pattern.size() &&
+            (pattern[from] == u'?' || LowerCase(pattern[from]) == LowerCase(name[at]))) {
+            ++at;
+            ++from;
+        } else if (from < pattern.size() && pattern[from] == u'*') {
+            star = from++;
+            starEnd = at;
+        } else if (star != std::u16string_view::npos) {
+            from = star + 1;
+            at = ++starEnd;
+        } else {
+            return false;
+        }
+    }
+    while (from < pattern.size() && pattern[from] == u'*')
+        ++from;
+    return from == pattern.size();
+}
+
+/// None for an entry that has gone, or whose name has no room.
+std::optional<WIN32_FIND_DATAW> FoundEntry(const fs::path& path, std::u16string_view name) {
+    WIN32_FIND_DATAW found{};
+    struct stat status;
+    if (name.size() >= MAX_PATH || stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    CopyToBuffer(name, found.cFileName, MAX_PATH);
+    found.dwFileAttributes =
+        S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    found.nFileSizeHigh = static_cast<DWORD>(size >> 32);
+    found.nFileSizeLow = static_cast<DWORD>(size);
+    return found;
+}
+
+FileSearch* SearchOf(HANDLE search) {
+    if (search == nullptr || search == INVALID_HANDLE_VALUE) {
+        Fail(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    return static_cast<FileSearch*>(search);
 }
 
 }  // namespace
@@ -59,8 +120,62 @@ BOOL MoveFileExW(const WCHAR* source, const WCHAR* target, DWORD flags) {
 }
 
 BOOL DeleteFileW(const WCHAR* path) {
-    const fs::path file = host::HostPath(path);
-    return unlink(file.c_str()) == 0 ? TRUE : FailOn(file, errno);
+    return DeleteUnlessHeld(host::HostPath(path));
+}
+
+HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* found) {
+    if (pattern == nullptr || found == nullptr) {
+        Fail(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
+    }
+    const std::u16string_view text = pattern;
+    const std::size_t nameStart = text.find_last_of(u"\\/") + 1;  // 0 when there is no folder
+    const std::u16string folderText(text.substr(0, nameStart));
+    const fs::path folder = folderText.empty() ? fs::path(".") : host::HostPath(folderText.c_str());
+
+    auto search = std::make_unique<FileSearch>();
+    std::error_code error;
+    fs::directory_iterator entry(folder, error);
+    if (folder.empty() || error == std::errc::no_such_file_or_directory ||
+        error == std::errc::not_a_directory) {
+        Fail(ERROR_PATH_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    if (error) {
+        FailOn(folder, error.value());
+        return INVALID_HANDLE_VALUE;
+    }
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
+        const std::u16string name = DecodeUtf8(entry->path().filename().native());
+        if (!MatchesPattern(name, text.substr(nameStart)))
+            continue;
+        if (const auto entryFound = FoundEntry(entry->path(), name))
+            search->Found.push_back(*entryFound);
+    }
+    if (search->Found.empty()) {
+        Fail(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    *found = search->Found[search->Next++];
+    return search.release();
+}
+
+BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found) {
+    FileSearch* const state = SearchOf(search);
+    if (state == nullptr)
+        return FALSE;
+    if (found == nullptr)
+        return Fail(ERROR_INVALID_PARAMETER);
+    if (state->Next == state->Found.size())
+        return Fail(ERROR_NO_MORE_FILES);
+    *found = state->Found[state->Next++];
+    return TRUE;
+}
+
+BOOL FindClose(HANDLE search) {
+    FileSearch* const state = SearchOf(search);
+    delete state;
+    return state != nullptr;
 }
 
 DWORD GetLongPathNameW(const WCHAR* shortPath, WCHAR* longPath, DWORD capacity) {

@@ -1,10 +1,13 @@
 #include "win32/host_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <vector>
 
 #include "win32/paths.h"
 
@@ -67,16 +70,71 @@ DWORD ErrorCode(int errorNumber) {
     }
 }
 
-/// Creates an empty file beside `target`, under a name that no other writer has.
+/// Siblings that a writer may find taken from it before it holds them; each try takes a new one.
+constexpr int kSiblingTries = 8;
+
+constexpr std::string_view kSiblingEnd = ".tmp";
+
+std::string SiblingName(const fs::path& target, unsigned serial) {
+    return target.filename().native() + "." + std::to_string(getpid()) + "-" +
+           std::to_string(serial) + std::string(kSiblingEnd);
+}
+
+bool IsNumber(std::string_view text) {
+    const auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
+/// Whether the name is that of a sibling of the file `fileName`, whoever wrote it.
+bool IsSiblingName(std::string_view name, std::string_view fileName) {
+    if (!name.starts_with(fileName) || !name.ends_with(kSiblingEnd))
+        return false;
+    name.remove_prefix(fileName.size());
+    name.remove_suffix(kSiblingEnd.size());
+    if (!name.starts_with('.'))
+        return false;
+    const std::size_t dash = name.find('-');
+    return dash != std::string_view::npos && IsNumber(name.substr(1, dash - 1)) &&
+           IsNumber(name.substr(dash + 1));
+}
+
+/// Creates an empty file beside `target`, under a name that no other writer has, and holds it.
 int CreateSibling(const fs::path& target, mode_t mode, fs::path& sibling) {
     static constinit std::atomic<unsigned> serial{0};
-    int descriptor = -1;
-    do {
-        sibling = FolderOf(target) /
-                  (".new-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
-        descriptor = open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    } while (descriptor < 0 && errno == EEXIST);
-    return descriptor;
+    const DWORD lastError = GetLastError();
+    for (int tries = 0; tries < kSiblingTries;) {
+        sibling = FolderOf(target) / SiblingName(target, ++serial);
+        const int descriptor = open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor < 0 && errno == EEXIST)
+            continue;  // A crashed writer's, from a process that had this id before.
+        if (descriptor < 0) {
+            FailOn(sibling, errno);
+            return -1;
+        }
+        // Another writer that cleared away old siblings may have taken it for one.
+        if (Hold(descriptor, Sharing::WithOthers) && StillNamed(descriptor, sibling)) {
+            SetLastError(lastError);
+            return descriptor;
+        }
+        close(descriptor);
+        ++tries;
+    }
+    return -1;
+}
+
+/// Deletes the siblings of the file that crashed writers left. Those of live writers are held.
+void RemoveLeftSiblings(const fs::path& target) {
+    std::vector<fs::path> left;
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (IsSiblingName(entry->path().filename().native(), target.filename().native()))
+            left.push_back(entry->path());
+    }
+    const DWORD lastError = GetLastError();
+    for (const fs::path& sibling : left)
+        DeleteUnlessHeld(sibling);
+    SetLastError(lastError);
 }
 
 void CopyOwnerAndPermissions(const struct stat& original, int descriptor) {
@@ -146,6 +204,35 @@ int OpenForReading(const fs::path& path, struct stat& status) {
     return descriptor;
 }
 
+bool Hold(int descriptor, Sharing sharing) {
+    const int lock = sharing == Sharing::Exclusive ? LOCK_EX : LOCK_SH;
+    if (flock(descriptor, lock | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return Fail(ERROR_SHARING_VIOLATION);
+    return true;
+}
+
+bool StillNamed(int descriptor, const fs::path& path) {
+    struct stat opened;
+    struct stat named;
+    if (fstat(descriptor, &opened) != 0 || stat(path.c_str(), &named) != 0 ||
+        opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
+        return Fail(ERROR_FILE_NOT_FOUND);
+    return true;
+}
+
+BOOL DeleteUnlessHeld(const fs::path& path) {
+    struct stat status;
+    const bool regular = lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    // Held while it is deleted, so that no writer takes it up in between. One that cannot be opened
+    // goes unheld.
+    const Descriptor file(
+        regular ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC)
+                : -1);
+    if (file.IsOpen() && (!Hold(file.Get(), Sharing::Exclusive) || !StillNamed(file.Get(), path)))
+        return FALSE;
+    return unlink(path.c_str()) == 0 ? TRUE : FailOn(path, errno);
+}
+
 std::optional<FileContents> ReadWholeFile(const fs::path& path) {
     FileContents contents{};
     const Descriptor file(OpenForReading(path, contents.Status));
@@ -182,17 +269,22 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
         return FailOn(path, error.value());
 
     fs::path sibling;
-    const Descriptor file(CreateSibling(target, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE, sibling));
-    if (!file.IsOpen())
-        return FailOn(path, errno);
-    if (exists)
-        CopyOwnerAndPermissions(old, file.Get());
-    if (!WriteBytes(file.Get(), bytes.data(), bytes.size()) || fsync(file.Get()) != 0 ||
-        rename(sibling.c_str(), target.c_str()) != 0) {
-        FailOn(path, errno);
-        unlink(sibling.c_str());
-        return false;
+    {
+        // Held from its creation until it has its new name.
+        const Descriptor file(
+            CreateSibling(target, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE, sibling));
+        if (!file.IsOpen())
+            return false;
+        if (exists)
+            CopyOwnerAndPermissions(old, file.Get());
+        if (!WriteBytes(file.Get(), bytes.data(), bytes.size()) || fsync(file.Get()) != 0 ||
+            rename(sibling.c_str(), target.c_str()) != 0) {
+            FailOn(path, errno);
+            unlink(sibling.c_str());
+            return false;
+        }
     }
+    RemoveLeftSiblings(target);
     return true;
 }
 

@@ -24,6 +24,26 @@ bool WriteBytes(int descriptor, const void* buffer, std::size_t count);
 /// cannot be read. Nothing waits for a pipe's writer, or reads a device without end.
 int OpenForReading(const std::filesystem::path& path, struct stat& status);
 
+/// How an open file is shared. Either way it is held, so that DeleteFileW leaves it alone, as on
+/// Windows a file that is open is not deleted.
+enum class Sharing {
+    WithOthers,
+    Exclusive,  ///< No other holds the file while this one does.
+};
+
+/// Holds an open file until its descriptor is closed. Fails with ERROR_SHARING_VIOLATION when
+/// another holds it in a way that excludes this one. On a file system without the means, the file
+/// goes unheld and nothing fails.
+bool Hold(int descriptor, Sharing sharing);
+
+/// Whether `path` still names the open file: a DeleteFileW may have come between opening it and
+/// holding it. Fails with ERROR_FILE_NOT_FOUND when it does not.
+bool StillNamed(int descriptor, const std::filesystem::path& path);
+
+/// DeleteFileW: a file that is held fails with ERROR_SHARING_VIOLATION. A symbolic link is deleted
+/// itself.
+BOOL DeleteUnlessHeld(const std::filesystem::path& path);
+
 struct FileContents {
     std::string Bytes;
     struct stat Status;  ///< From before the bytes were read.
@@ -34,6 +54,10 @@ std::optional<FileContents> ReadWholeFile(const std::filesystem::path& path);
 
 /// Gives a file, which need not exist, these bytes: after a crash or a full disk it is the old file
 /// or the new one. Its permissions stay, as does a symbolic link that leads to it.
+///
+/// The bytes go first into a sibling of the file, "<name>.<process id>-<serial>.tmp", which no
+/// other writer has and which the writer holds until it has been renamed. A save that succeeds
+/// deletes the file's other siblings that nobody holds: those that crashed writers left.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Puts the file's entry in its folder on disk, as far as the file system allows.

@@ -1,4 +1,5 @@
 #include <pthread.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -123,4 +124,8 @@ DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds) {
 BOOL CloseHandle(HANDLE object) {
     delete FromHandle(object);
     return object != nullptr;
+}
+
+DWORD GetCurrentProcessId() {
+    return static_cast<DWORD>(getpid());
 }

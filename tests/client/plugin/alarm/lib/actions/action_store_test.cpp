@@ -1,5 +1,8 @@
 // The action exports and their files, on a disk that works.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 
@@ -157,6 +160,57 @@ TEST(ActionFiles, LieInTheCurrentFolderWithoutAPrefix) {
     ASSERT_EQ(PA_Initialize(), 0);
     ASSERT_EQ(SetDevAction(Action(1, 2, 10)), 0);
     EXPECT_EQ(ReadFile(_T("C:\\action_ex")).size(), 13448u);
+}
+
+/// Whether the file is one writer's whole file, when each writer adds the next of its own vehicles
+/// with each save: vehicles `first` on, by writer. A writer's file holds all of its own vehicles,
+/// and those of others that it found at its start.
+bool IsOneWritersFile(const std::string& bytes, const std::vector<int>& firsts) {
+    if (bytes.size() % kRecordSize != 0)
+        return false;
+    std::vector<int> next = firsts;
+    for (std::size_t offset = 0; offset < bytes.size(); offset += kRecordSize) {
+        std::int32_t vehicle = 0;
+        std::memcpy(&vehicle, bytes.data() + offset, sizeof vehicle);
+        const auto writer = std::ranges::find(next, vehicle);
+        if (writer == next.end())
+            return false;
+        ++*writer;
+    }
+    return true;
+}
+
+TEST(ActionFiles, AreOneWritersWholeFileWhenTwoProcessesSaveUnderOnePrefix) {
+    constexpr int kSaves = 50;
+    const std::vector<int> firsts = {1000, 2000};
+
+    // Each writer ends with the number of its saves that failed.
+    std::vector<pid_t> writers;
+    for (const int first : firsts) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            StartAlarmPlugin();
+            int failed = 0;
+            for (int save = 0; save < kSaves; ++save)
+                failed += SetDevAction(Action(first + save, 2, save));
+            std::_Exit(failed);
+        }
+        writers.push_back(writer);
+    }
+    int torn = 0;
+    while (!writers.empty()) {
+        torn += !IsOneWritersFile(ReadFile(ActionPath(_T("action_ex"))), firsts);
+        int status = 0;
+        const pid_t ended = waitpid(-1, &status, WNOHANG);
+        if (ended <= 0)
+            continue;
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+        std::erase(writers, ended);
+    }
+    EXPECT_EQ(torn, 0) << "times that a reader found the file torn";
+    EXPECT_THAT(ActionFiles(), ElementsAre("action_ex"));
+    EXPECT_TRUE(IsOneWritersFile(ReadFile(ActionPath(_T("action_ex"))), firsts));
 }
 
 TEST(Conversion, CarriesOverEachFieldOfASlotAndNothingElse) {

@@ -4,13 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
+#include <cstdio>
 
 #include "action_files.h"
 
 namespace {
 
 bool g_oldFilesAreUndeletable = false;
+bool g_markersAreUnwritable = false;
 
 }  // namespace
 
@@ -22,6 +23,16 @@ extern "C" __attribute__((visibility("default"))) int unlink(const char* path) n
         return -1;
     }
     return unlinkat(AT_FDCWD, path, 0);
+}
+
+/// Likewise, for the rename that puts a marker in place.
+extern "C" __attribute__((visibility("default"))) int rename(const char* from,
+                                                             const char* to) noexcept {
+    if (g_markersAreUnwritable && std::string_view(to).ends_with(".converted")) {
+        errno = EACCES;
+        return -1;
+    }
+    return renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
 namespace {
@@ -56,17 +67,6 @@ void WithoutTheFolder(Work work) {
     std::filesystem::rename(folder, away);
     work();
     std::filesystem::rename(away, folder);
-}
-
-/// Runs the work in a child process, which is killed when a file reaches this size.
-template <class Work>
-void ExpectKilledWhileWriting(int size, Work work) {
-    const auto child = [&] {
-        const FullDisk disk(size);
-        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-        work();
-    };
-    EXPECT_EXIT(child(), testing::KilledBySignal(SIGKILL), "");
 }
 
 void WriteNewFiles() {
@@ -193,6 +193,27 @@ TEST(Crash, InASaveLeavesTheFilesAsTheyWere) {
     EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
 }
 
+TEST(Crash, LeavesSiblingsThatTheNextSaveDeletesUnlessTheyAreOpen) {
+    WriteNewFiles();
+    StartAlarmPlugin();
+    for (const WCHAR* name :
+         {_T("action_ex.1-1.tmp"), _T("ACTION_EX.2-2.TMP"), _T("default_ex.3-3.tmp"),
+          _T("action_ex.4-4.tmp.x"), _T("action_ex.5-5.tmp")})
+        WriteFile(ActionPath(name), Record(1, 99));
+    auto writer = std::make_unique<CFile>();
+    ASSERT_TRUE(writer->Open(ActionPath(_T("action_ex.5-5.tmp")), CFile::modeWrite));
+
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
+    EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex",
+                                                    "action_ex.4-4.tmp.x", "action_ex.5-5.tmp"));
+    writer.reset();
+    EXPECT_EQ(SetDevAction(Action(1, 2, 9)), 0);
+    EXPECT_THAT(ActionFiles(),
+                UnorderedElementsAre("action_ex", "default_ex", "action_ex.4-4.tmp.x"));
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 9 9 11 11", "2: 22 22 22 22"));
+}
+
 TEST(Crash, InAConversionLetsTheNextRunFinishIt) {
     StartAlarmPlugin();
     WriteNewFiles();
@@ -297,12 +318,13 @@ TEST(UndeletableOldFile, WaitsWhileItsMarkerCannotBeRead) {
 
 TEST(UndeletableOldFile, MakesASaveFailWhileItCannotBeMarkedEither) {
     g_oldFilesAreUndeletable = true;
+    g_markersAreUnwritable = true;
     WriteOldFiles();
-    MakeFolder(ActionPath(_T("action.converted.tmp")));
     StartAlarmPlugin();
     EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
 
     g_oldFilesAreUndeletable = false;
+    g_markersAreUnwritable = false;
     EXPECT_EQ(SetDevAction(Action(1, 4, 8)), 0);
     StartAlarmPlugin();
     EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 8 7 8 0"));
