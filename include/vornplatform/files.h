@@ -10,10 +10,6 @@
 
 inline constexpr int CSIDL_APPDATA = 26;
 
-/// Beside those of <vornplatform/last_error.h>, for the file functions.
-inline constexpr DWORD ERROR_NO_MORE_FILES = 18;
-inline constexpr DWORD ERROR_SHARING_VIOLATION = 32;
-
 inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 
