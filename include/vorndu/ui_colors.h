@@ -93,7 +93,8 @@ VORNDU_API COLORREF COMMONUI_GetUIColor(int id);
 VORNDU_API void COMMONUI_SetUIColor(int id, COLORREF color);
 
 /// Writes all 66 colours into [COLOR] of the file with this full path, in the order of their ids,
-/// but those that the last COMMONUI_Initialize could not read and that have not been set since.
+/// but those that the last COMMONUI_Initialize could not read, or that the file lacked while the
+/// style could not be read, and that have not been set since.
 VORNDU_API void COMMONUI_SavaUIColorToFile(const WCHAR* file);
 
 /// The spacing between video windows: [SIZE] "m_nSizeVideoInterval", 8 by default.

@@ -212,6 +212,7 @@ TEST(SpecialFiles, AreRefusedAtOnceAsThereButUnreadable) {
             EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
             EXPECT_FALSE(PathFileExistsW(_T("C:\\copy")));
             EXPECT_EQ(LoadImageW(nullptr, special, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
+            EXPECT_EQ(LoadLibraryExW(special, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH), nullptr);
         });
     }
 }
@@ -233,12 +234,19 @@ TEST(DeleteFile, LeavesAFileThatACFileHasOpen) {
         EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
         EXPECT_EQ(ReadFile(path), "held");
     }
+    {
+        // Without a descriptor to spare, whether another holds it cannot be told.
+        CFile reader;
+        ASSERT_TRUE(reader.Open(path, CFile::modeRead | CFile::shareDenyNone));
+        const test::NoFreeDescriptors none;
+        EXPECT_FALSE(DeleteFileW(path));
+    }
     EXPECT_TRUE(DeleteFileW(path));
     EXPECT_THAT(NamesIn(_T("C:\\d")), IsEmpty());
 }
 
 TEST(FindFile, FindsTheNamesThatMatchWithoutRegardToCase) {
-    for (const WCHAR* name : {_T("a.tmp"), _T("B.TMP"), _T("a.tmp.x"), _T("ab")})
+    for (const WCHAR* name : {_T("a.tmp"), _T("B.TMP"), _T("a.tmp.x"), _T("ab"), _T("*a*b")})
         WriteFile(CString(_T("C:\\f\\")) + name, "12345");
     test::MakeFolder(_T("C:\\f\\sub.tmp"));
 
@@ -246,8 +254,9 @@ TEST(FindFile, FindsTheNamesThatMatchWithoutRegardToCase) {
         {_T("C:\\f\\*.tmp"), {"a.tmp", "B.TMP", "sub.tmp"}},
         {_T("c:/F/A.TMP"), {"a.tmp"}},
         {_T("f\\a?"), {"ab"}},
-        {_T("C:\\f\\*"), {"a.tmp", "B.TMP", "a.tmp.x", "ab", "sub.tmp"}},
-        {_T("C:\\f\\*b*"), {"B.TMP", "ab", "sub.tmp"}},
+        {_T("C:\\f\\*"), {"a.tmp", "B.TMP", "a.tmp.x", "ab", "*a*b", "sub.tmp"}},
+        {_T("C:\\f\\*b*"), {"B.TMP", "ab", "*a*b", "sub.tmp"}},
+        {_T("C:\\f\\*a*b"), {"ab", "*a*b"}},
     };
     for (const auto& [pattern, names] : kCases)
         EXPECT_THAT(FoundNames(pattern), UnorderedElementsAreArray(names)) << CString(pattern);

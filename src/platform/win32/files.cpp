@@ -37,13 +37,14 @@ bool MatchesPattern(std::u16string_view name, std::u16string_view pattern) {
     std::size_t star = std::u16string_view::npos;
     std::size_t starEnd = 0;
     while (at < name.size()) {
-        if (from < pattern.size() &&
-            (pattern[from] == u'?' || LowerCase(pattern[from]) == LowerCase(name[at]))) {
-            ++at;
-            ++from;
-        } else if (from < pattern.size() && pattern[from] == u'*') {
+        // A `*` is a wildcard before it is a character, even where the name has one.
+        if (from < pattern.size() && pattern[from] == u'*') {
             star = from++;
             starEnd = at;
+        } else if (from < pattern.size() &&
+                   (pattern[from] == u'?' || LowerCase(pattern[from]) == LowerCase(name[at]))) {
+            ++at;
+            ++from;
         } else if (star != std::u16string_view::npos) {
             from = star + 1;
             at = ++starEnd;

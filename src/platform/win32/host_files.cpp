@@ -223,11 +223,14 @@ bool StillNamed(int descriptor, const fs::path& path) {
 BOOL DeleteUnlessHeld(const fs::path& path) {
     struct stat status;
     const bool regular = lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    // Held while it is deleted, so that no writer takes it up in between. One that cannot be opened
-    // goes unheld.
+    // Held while it is deleted, so that no writer takes it up in between. One that this process may
+    // not open goes unheld; but without a descriptor to spare, whether another holds it is not
+    // known, and it stays.
     const Descriptor file(
         regular ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC)
                 : -1);
+    if (regular && !file.IsOpen() && (errno == EMFILE || errno == ENFILE))
+        return FailOn(path, errno);
     if (file.IsOpen() && (!Hold(file.Get(), Sharing::Exclusive) || !StillNamed(file.Get(), path)))
         return FALSE;
     return unlink(path.c_str()) == 0 ? TRUE : FailOn(path, errno);

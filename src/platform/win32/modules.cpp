@@ -89,7 +89,12 @@ fs::path LibraryFile(const WCHAR* path) {
 
 HMODULE LoadLibraryExW(const WCHAR* path, HANDLE /*file*/, DWORD /*flags*/) {
     const fs::path library = path != nullptr ? LibraryFile(path) : fs::path();
-    void* handle = library.empty() ? nullptr : dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Loading reads the file: a pipe or a device in its place would make it wait, or read for ever.
+    std::error_code error;
+    const fs::file_status status = fs::status(library, error);
+    const bool isUnreadable = fs::exists(status) && !fs::is_regular_file(status);
+    void* handle =
+        library.empty() || isUnreadable ? nullptr : dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr)
         SetLastError(ERROR_MOD_NOT_FOUND);
     return static_cast<HMODULE>(handle);

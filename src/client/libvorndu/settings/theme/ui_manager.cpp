@@ -53,7 +53,10 @@ void CUIManager::Initialize(const WCHAR* folder) {
     m_folder = folder;
     m_nSizeVideoInterval =
         ReadProfileInt(_T("SIZE"), _T("m_nSizeVideoInterval"), kDefaultVideoInterval, ColorFile());
-    LoadColorSet(g_config.ReadIniInt(INI_KEY_UI_STYLE) == kBlueStyle);
+    const bool isBlue = g_config.ReadIniInt(INI_KEY_UI_STYLE) == kBlueStyle;
+    // Before the store has its keys, the grey set is the one to take.
+    LoadColorSet(isBlue,
+                 !g_config.HasKey(INI_KEY_UI_STYLE) || g_config.HoldsStoredText(INI_KEY_UI_STYLE));
     ApplyFeatureColors();
 }
 
@@ -94,15 +97,16 @@ void CUIManager::InitUICombx(CComboBox& box) const {
     }
 }
 
-void CUIManager::LoadColorSet(bool isBlue) {
+void CUIManager::LoadColorSet(bool isBlue, bool isKnownSet) {
     const CString file = ColorFile();
     for (const ColorDefinition& color : kColorTable) {
         if (const auto& fallback = isBlue ? color.BlueDefault : color.GreyDefault) {
-            const CString defaultText = ColorText(*fallback);
-            const auto text =
-                ReadStoredProfileText(kColorSection, color.Key, defaultText, file, kTextLimit);
-            SetUIColor(color.Id, ParseColor(text.value_or(defaultText)));
-            m_unread[color.Id - kFirstId] = !text;
+            SetLastError(ERROR_SUCCESS);
+            const CString text =
+                ReadProfileText(kColorSection, color.Key, ColorText(*fallback), file, kTextLimit);
+            const bool isDefault = GetLastError() != ERROR_SUCCESS;
+            SetUIColor(color.Id, ParseColor(text));
+            m_unread[color.Id - kFirstId] = ProfileReadFailed() || (isDefault && !isKnownSet);
         }
     }
 }

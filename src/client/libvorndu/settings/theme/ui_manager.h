@@ -27,7 +27,9 @@ private:
     static bool IsColorId(int id) { return id >= kFirstId && id <= kLastId; }
 
     CString ColorFile() const { return m_folder + _T("color_config.ini"); }
-    void LoadColorSet(bool isBlue);
+    /// When it is not known which set is the user's, a colour that the file lacks is not known
+    /// either.
+    void LoadColorSet(bool isBlue, bool isKnownSet);
     void ApplyFeatureColors();
     void SetSliderColors(const COLORREF (&colors)[3]);
 

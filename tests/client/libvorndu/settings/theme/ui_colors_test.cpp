@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <limits>
 
 #include "support/client.h"
@@ -147,6 +148,18 @@ TEST_F(UiColors, ThoseThatCouldNotBeReadAreNotSavedOverTheFile) {
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '='), 3);
     Load(1);
     EXPECT_EQ(COMMONUI_GetUIColor(UI_COLOR_VEXA_DLG), RGB(1, 2, 3));
+}
+
+TEST_F(UiColors, TheDefaultsOfASetThatMayNotBeTheUsersAreNotSaved) {
+    test::WriteFile(kFile, "[COLOR]\nm_dwRGBVEXADlg=1,2,3\n");
+    // A folder in the place of the file of the style: which set is the user's is not known.
+    const std::filesystem::path style = host::HostPath(_T("C:\\Client\\UIStyle.ini"));
+    std::filesystem::create_directories(style);
+    COMMONUI_Initialize(kFolder);
+    std::filesystem::remove(style);
+
+    COMMONUI_SavaUIColorToFile(kFile);
+    EXPECT_EQ(test::ReadFile(kFile), "[COLOR]\nm_dwRGBVEXADlg=1,2,3\nm_dwListItem[3]=0,0,0\n");
 }
 
 TEST_F(UiColors, StyleNamesAreAppendedInTheCurrentLanguage) {

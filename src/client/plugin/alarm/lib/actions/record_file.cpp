@@ -59,6 +59,8 @@ void RemoveLeftSiblings(const CString& path) {
 }
 
 /// The file stays open, so that no other writer deletes it, until it is written and on disk.
+/// Between its closing and its renaming another writer may still take it for a crashed one's; the
+/// save then begins again.
 bool WriteRecords(const CString& path, const std::vector<const void*>& records, UINT recordSize) {
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
