@@ -16,6 +16,7 @@ namespace {
 /// Opens that find their file deleted before they hold it, and that then make it again.
 constexpr int kCreateTries = 8;
 
+/// The bits of the flags that choose how the file is shared, of which shareDenyNone is one value.
 constexpr UINT kShareFlags = 0x70;
 
 [[noreturn]] void ThrowFileException() {

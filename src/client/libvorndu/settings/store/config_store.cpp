@@ -71,9 +71,10 @@ void CConfigOstviewINI::SetTreeInfoDir(const CString& folder) {
     RegisterKey(KeyTable()[INI_KEY_TREE_INFO_FILE]);
 }
 
-bool CConfigOstviewINI::HasKey(int id) {
+bool CConfigOstviewINI::IsUnread(int id) {
     CAutoLock lock(&m_lock);
-    return Find(m_plainKeys, id) != nullptr;
+    const CIniKeyItem* item = Find(m_plainKeys, id);
+    return item != nullptr && !item->Touched;
 }
 
 bool CConfigOstviewINI::HoldsStoredText(int id) {

@@ -37,8 +37,9 @@ public:
     /// Says where "TreeInfo.ini" is. The folder ends in a backslash.
     void SetTreeInfoDir(const CString& folder);
 
-    /// Whether the id is a plain key. None is before Initialize.
-    bool HasKey(int id);
+    /// Whether the id is a plain key whose file was there but could not be read, so that what it
+    /// answers is not known to be what is stored. None is before Initialize.
+    bool IsUnread(int id);
     /// Whether the id is a plain key whose text is what is stored: it was read from its file,
     /// written or updated. None is before Initialize, nor one whose file could not be read.
     bool HoldsStoredText(int id);

@@ -54,9 +54,8 @@ void CUIManager::Initialize(const WCHAR* folder) {
     m_nSizeVideoInterval =
         ReadProfileInt(_T("SIZE"), _T("m_nSizeVideoInterval"), kDefaultVideoInterval, ColorFile());
     const bool isBlue = g_config.ReadIniInt(INI_KEY_UI_STYLE) == kBlueStyle;
-    // Before the store has its keys, the grey set is the one to take.
-    LoadColorSet(isBlue,
-                 !g_config.HasKey(INI_KEY_UI_STYLE) || g_config.HoldsStoredText(INI_KEY_UI_STYLE));
+    // Before the store has its keys the grey set is the one to take, and no key counts as unread.
+    LoadColorSet(isBlue, !g_config.IsUnread(INI_KEY_UI_STYLE));
     ApplyFeatureColors();
 }
 

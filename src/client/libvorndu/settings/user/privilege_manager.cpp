@@ -73,8 +73,7 @@ void CUserPrivilegeManger::ReadLocalListIfDue() {
         return;
     const CString list = g_config.ReadIniStr(INI_KEY_SHIELDED_PRIVILEGES);
     // Before the store has its keys there is no list to wait for.
-    if (g_config.HasKey(INI_KEY_SHIELDED_PRIVILEGES) &&
-        !g_config.HoldsStoredText(INI_KEY_SHIELDED_PRIVILEGES))
+    if (g_config.IsUnread(INI_KEY_SHIELDED_PRIVILEGES))
         return;
     m_shielded.merge(ParseIdList(list));
     m_localListDue = false;
