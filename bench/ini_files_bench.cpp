@@ -9,6 +9,7 @@
 namespace {
 
 constexpr char kStat[] = "one stat";
+constexpr char kWriteAlone[] = "WritePrivateProfileStringW, alone in its folder";
 
 /// A language file of 5,000 texts.
 const WCHAR* LargeFile() {
@@ -44,6 +45,29 @@ const bench::Yardstick kStatOfFile(kStat, [](benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(stat(file.c_str(), &status));
 });
+
+/// Writes a key over and over, in a folder that holds `others` other files as well.
+bench::Body WriteKey(const WCHAR* folder, int others) {
+    return [folder, others](benchmark::State& state) {
+        test::MakeFolder(folder);
+        CString name;
+        for (int other = 0; other < others; ++other) {
+            name.Format(_T("%s\\picture%d.bmp"), folder, other);
+            if (!PathFileExistsW(name))
+                test::WriteFile(name, "");
+        }
+        const CString file = CString(folder) + _T("\\config.ini");
+        bool flip = false;
+        for (auto _ : state) {
+            flip = !flip;
+            WritePrivateProfileStringW(_T("CONFIG"), _T("Key"), flip ? _T("1") : _T("2"), file);
+        }
+    };
+}
+
+const bench::Yardstick kWriteInEmptyFolder(kWriteAlone, WriteKey(_T("C:\\Empty"), 0));
+const bench::TimeBudget kWriteAmongOthers("WritePrivateProfileStringW, among 10,000 other files",
+                                          WriteKey(_T("C:\\Crowded"), 10'000), 2, kWriteAlone);
 
 const bench::TimeBudget kPresent("GetPrivateProfileStringW, 5,000 keys, key present",
                                  ReadKey(_T("63024")), 2, kStat);

@@ -2,7 +2,8 @@
 
 #include <vornplatform/object.h>
 
-/// What CFile throws, by pointer, when a read, a write or a flush fails. The catcher calls Delete.
+/// What CFile throws, by pointer, when a read, a write or a flush fails, which has set the last
+/// error. The catcher calls Delete.
 class VORNPLATFORM_API CFileException : public CObject {
 public:
     void Delete();
@@ -23,7 +24,10 @@ public:
     };
 
     CFile() = default;
-    /// Closes the file without reporting a failure.
+    /// Takes over a handle that CreateFileW gave. As in the class library, the destructor then
+    /// leaves it open: Close or Abort closes it.
+    explicit CFile(HANDLE file);
+    /// Closes a file that Open opened, without reporting a failure.
     ~CFile() override;
 
     /// On failure GetLastError says why. A folder does not open, and for reading, nothing does that
@@ -36,7 +40,10 @@ public:
     void Flush();
     ULONGLONG GetLength() const;
     void Close();
+    /// Closes the file, and reports nothing.
+    void Abort();
 
 private:
     int m_descriptor = -1;
+    bool m_closeOnDelete = true;
 };

@@ -13,6 +13,12 @@ inline constexpr int CSIDL_APPDATA = 26;
 inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 
+inline constexpr DWORD GENERIC_WRITE = 0x40000000;
+inline constexpr DWORD FILE_SHARE_READ = 0x1;
+inline constexpr DWORD FILE_SHARE_WRITE = 0x2;
+inline constexpr DWORD FILE_SHARE_DELETE = 0x4;
+inline constexpr DWORD CREATE_NEW = 1;
+
 inline constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 inline constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 
@@ -26,7 +32,17 @@ VORNPLATFORM_API BOOL CreateDirectoryW(const WCHAR* path, void* security);
 /// regular file, such as a pipe or a device, fails at once with ERROR_ACCESS_DENIED.
 VORNPLATFORM_API BOOL CopyFileW(const WCHAR* source, const WCHAR* target, BOOL failIfExists);
 
-/// Renames in one step. With MOVEFILE_WRITE_THROUGH the new name is on disk when the call returns.
+/// Knows CREATE_NEW with GENERIC_WRITE only: creates a file that did not exist, or fails with
+/// ERROR_FILE_EXISTS. From its creation it is held as a CFile holds a file, shared with others when
+/// `shareMode` has FILE_SHARE_READ or FILE_SHARE_WRITE, and this handle's alone otherwise;
+/// DeleteFileW leaves it, whatever the share mode says of deleting. The handle is for a CFile to
+/// take over and close: CloseHandle here knows the handles of events and threads only.
+VORNPLATFORM_API HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD shareMode,
+                                    void* security, DWORD disposition, DWORD attributes,
+                                    HANDLE templateFile);
+
+/// Renames in one step, also a file that is open. With MOVEFILE_WRITE_THROUGH the new name is on
+/// disk when the call returns.
 VORNPLATFORM_API BOOL MoveFileExW(const WCHAR* source, const WCHAR* target, DWORD flags);
 
 /// Fails with ERROR_SHARING_VIOLATION while a CFile has the file open, as on Windows.

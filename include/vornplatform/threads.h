@@ -44,5 +44,6 @@ VORNPLATFORM_API DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 /// Gives up the handle of an event or a thread. The thread runs on.
 VORNPLATFORM_API BOOL CloseHandle(HANDLE object);
 
-/// The host's process id: no two processes that run at once have the same.
+/// The host's process id. Processes in separate PID namespaces, such as those of sandboxes, may
+/// have the same one at once.
 VORNPLATFORM_API DWORD GetCurrentProcessId();

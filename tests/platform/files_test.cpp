@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_calls.h"
 #include "support/test.h"
 
 namespace {
@@ -277,23 +278,116 @@ TEST(FindFile, FindsTheNamesThatMatchWithoutRegardToCase) {
 
 TEST(ReplaceFile, RemovesTheSiblingsThatCrashedWritersLeftButNotThoseHeld) {
     const WCHAR* const path = _T("C:\\d\\settings.ini");
-    WriteFile(path, "[a]\nk=1\n");
-    const std::u16string large(5000, u'v');
-    test::ExpectKilledWhileWriting(
-        1000, [&] { WritePrivateProfileStringW(_T("a"), _T("k"), large.c_str(), path); });
-    ASSERT_EQ(NamesIn(_T("C:\\d")).size(), 2U) << "the killed writer's sibling";
+    if (test::Launch() == 1) {
+        WriteFile(path, "[a]\nk=1\n");
+        const std::u16string large(5000, u'v');
+        test::ExpectKilledWhileWriting(
+            1000, [&] { WritePrivateProfileStringW(_T("a"), _T("k"), large.c_str(), path); });
+        ASSERT_EQ(NamesIn(_T("C:\\d")).size(), 2U) << "the killed writer's sibling";
 
-    for (const WCHAR* name : {_T("settings.ini.1-1.tmp"), _T("settings.ini.2-2.tmp"),
-                              _T("settings.ini.x-1.tmp"), _T("other.ini.3-3.tmp")})
-        WriteFile(CString(_T("C:\\d\\")) + name, "left");
-    CFile writer;
-    ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.2-2.tmp"), CFile::modeWrite));
+        for (const WCHAR* name : {_T("settings.ini.1-1.tmp"), _T("settings.ini.2-2.tmp"),
+                                  _T("settings.ini.3-0a9f-4.tmp"), _T("settings.ini.x-1.tmp"),
+                                  _T("settings.ini.1--2.tmp"), _T("other.ini.3-3.tmp")})
+            WriteFile(CString(_T("C:\\d\\")) + name, "left");
+        CFile writer;
+        ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.2-2.tmp"), CFile::modeWrite));
 
-    EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("2"), path));
+        EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("2"), path));
+        const auto kept = {"settings.ini", "settings.ini.2-2.tmp", "settings.ini.x-1.tmp",
+                           "settings.ini.1--2.tmp", "other.ini.3-3.tmp"};
+        EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAreArray(kept));
+        EXPECT_EQ(ReadFile(path), "[a]\nk=2\n");
+
+        // Once a process: a later save does not look through the folder again.
+        writer.Close();
+        EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("3"), path));
+        EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAreArray(kept));
+        return test::Relaunch();
+    }
+    EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("4"), path));
     EXPECT_THAT(NamesIn(_T("C:\\d")),
-                UnorderedElementsAre("settings.ini", "settings.ini.2-2.tmp", "settings.ini.x-1.tmp",
-                                     "other.ini.3-3.tmp"));
+                UnorderedElementsAre("settings.ini", "settings.ini.x-1.tmp",
+                                     "settings.ini.1--2.tmp", "other.ini.3-3.tmp"));
+}
+
+TEST(ReplaceFile, HoldsItsSiblingWhereLocksAreEmulated) {
+    const WCHAR* const path = _T("C:\\d\\settings.ini");
+    WriteFile(path, "[a]\nk=1\n");
+    WriteFile(_T("C:\\d\\settings.ini.7-7.tmp"), "a live writer's");
+    const test::EmulatedLocks emulated;
+    CFile writer;
+    ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.7-7.tmp"), CFile::modeWrite));
+
+    // A cleaner that comes while the sibling is written finds it held.
+    std::vector<std::string> written;
+    const test::FsyncCheck check([&](int descriptor) {
+        const std::string name = test::NameOpenAs(descriptor);
+        written.push_back(name);
+        EXPECT_FALSE(DeleteFileW(CString(_T("C:\\d\\")) + CString(name.c_str())));
+        EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+        return 0;
+    });
+    EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("2"), path));
+    EXPECT_EQ(written.size(), 1U);
     EXPECT_EQ(ReadFile(path), "[a]\nk=2\n");
+    EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAre("settings.ini", "settings.ini.7-7.tmp"));
+
+    writer.Close();
+    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\settings.ini.7-7.tmp")));
+}
+
+TEST(ReplaceFile, SavesEveryNameThatTheFileSystemTakes) {
+    test::MakeFolder(_T("C:\\d"));
+    const CString kLongNames[] = {
+        CString(std::u16string(250, u'a').c_str()),
+        CString(std::u16string(80, u'\u4e2d').c_str()) + _T(".ini"),  // 244 bytes
+    };
+    for (const CString& name : kLongNames) {
+        const CString path = _T("C:\\d\\") + name;
+        SCOPED_TRACE(name);
+        for (const WCHAR* value : {_T("1"), _T("2")})
+            EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), value, path));
+        EXPECT_EQ(ReadFile(path), "[a]\r\nk=2\r\n");
+        EXPECT_TRUE(CopyFileW(path, path, FALSE));
+        EXPECT_EQ(ReadFile(path), "[a]\r\nk=2\r\n");
+    }
+    EXPECT_EQ(EntriesIn(_T("C:\\d")), 2);
+
+    const CString tooLong = CString(_T("C:\\d\\")) + std::u16string(256, u'a').c_str();
+    EXPECT_FALSE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("1"), tooLong));
+    EXPECT_EQ(GetLastError(), ERROR_FILENAME_EXCED_RANGE);
+    EXPECT_FALSE(CopyFileW(CString(_T("C:\\d\\")) + kLongNames[0], tooLong, FALSE));
+    EXPECT_EQ(GetLastError(), ERROR_FILENAME_EXCED_RANGE);
+}
+
+TEST(CreateFile, MakesANewFileThatIsHeldUntilItsCFileCloses) {
+    const WCHAR* const path = _T("C:\\d\\new");
+    test::MakeFolder(_T("C:\\d"));
+    const HANDLE created = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(created, INVALID_HANDLE_VALUE);
+    CFile file(created);
+    file.Write("abc", 3);
+    EXPECT_TRUE(CFile().Open(path, CFile::modeRead | CFile::shareDenyNone)) << "shared";
+    EXPECT_FALSE(DeleteFileW(path));
+    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+
+    // Another writer of the same name neither creates nor empties it.
+    EXPECT_EQ(CreateFileW(_T("C:\\D\\NEW"), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+    EXPECT_FALSE(CFile().Open(path, CFile::modeCreate | CFile::modeWrite));
+    EXPECT_EQ(ReadFile(path), "abc");
+
+    EXPECT_TRUE(MoveFileExW(path, _T("C:\\d\\renamed"), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_FALSE(DeleteFileW(_T("C:\\d\\renamed"))) << "still open";
+    file.Abort();
+    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\renamed")));
+    EXPECT_EQ(CreateFileW(_T("C:\\none\\new"), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr),
+              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
 }
 
 TEST(Modules, TheExecutableIsOnDriveC) {

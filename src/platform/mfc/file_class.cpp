@@ -34,8 +34,11 @@ void CFileException::Delete() {
     delete this;
 }
 
+CFile::CFile(HANDLE file) : m_descriptor(DescriptorOf(file)), m_closeOnDelete(false) {}
+
 CFile::~CFile() {
-    Close();
+    if (m_closeOnDelete)
+        Close();
 }
 
 BOOL CFile::Open(const WCHAR* path, UINT flags) {
@@ -53,9 +56,11 @@ BOOL CFile::Open(const WCHAR* path, UINT flags) {
     if (creating)
         PrepareToCreate(file);
     const DWORD lastError = GetLastError();
+    // A shared hold needs the file open for reading, where it is emulated with byte-range locks.
+    const int access = SharingOf(flags) == Sharing::WithOthers ? O_RDWR : O_WRONLY;
     for (int tries = 1;; ++tries) {
         m_descriptor =
-            open(file.c_str(), O_WRONLY | (creating ? O_CREAT : 0) | O_CLOEXEC, DEFFILEMODE);
+            open(file.c_str(), access | (creating ? O_CREAT : 0) | O_CLOEXEC, DEFFILEMODE);
         if (m_descriptor < 0)
             return FailOn(file, errno);
         struct stat status;
@@ -90,8 +95,10 @@ void CFile::Write(const void* buffer, UINT count) {
 }
 
 void CFile::Flush() {
-    if (fsync(m_descriptor) != 0)
+    if (fsync(m_descriptor) != 0) {
+        FailOn({}, errno);
         ThrowFileException();
+    }
 }
 
 ULONGLONG CFile::GetLength() const {
@@ -102,4 +109,9 @@ ULONGLONG CFile::GetLength() const {
 void CFile::Close() {
     if (m_descriptor >= 0)
         close(std::exchange(m_descriptor, -1));
+    m_closeOnDelete = true;
+}
+
+void CFile::Abort() {
+    Close();
 }

@@ -104,6 +104,25 @@ BOOL CopyFileW(const WCHAR* source, const WCHAR* target, BOOL failIfExists) {
     return ReplaceFile(copy, contents->Bytes);
 }
 
+HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD shareMode, void* /*security*/,
+                   DWORD disposition, DWORD /*attributes*/, HANDLE /*templateFile*/) {
+    if (path == nullptr || access != GENERIC_WRITE || disposition != CREATE_NEW) {
+        Fail(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
+    }
+    const fs::path file = host::HostPath(path);
+    if (file.empty()) {
+        Fail(ERROR_PATH_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    PrepareToCreate(file);
+    const Sharing sharing = (shareMode & (FILE_SHARE_READ | FILE_SHARE_WRITE)) != 0
+                                ? Sharing::WithOthers
+                                : Sharing::Exclusive;
+    const int descriptor = CreateHeldFile(file, DEFFILEMODE, sharing);
+    return descriptor >= 0 ? HandleOf(descriptor) : INVALID_HANDLE_VALUE;
+}
+
 BOOL MoveFileExW(const WCHAR* source, const WCHAR* target, DWORD flags) {
     const fs::path from = host::HostPath(source);
     const fs::path to = host::HostPath(target);

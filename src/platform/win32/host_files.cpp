@@ -7,6 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <mutex>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "win32/paths.h"
@@ -45,8 +51,9 @@ DWORD ErrorCode(int errorNumber) {
     switch (errorNumber) {
         case ENOENT:
         case ENOTDIR:
-        case ENAMETOOLONG:
             return ERROR_PATH_NOT_FOUND;
+        case ENAMETOOLONG:
+            return ERROR_FILENAME_EXCED_RANGE;
         case EACCES:
         case EPERM:
         case EISDIR:
@@ -75,60 +82,129 @@ constexpr int kSiblingTries = 8;
 
 constexpr std::string_view kSiblingEnd = ".tmp";
 
-std::string SiblingName(const fs::path& target, unsigned serial) {
-    return target.filename().native() + "." + std::to_string(getpid()) + "-" +
-           std::to_string(serial) + std::string(kSiblingEnd);
+/// The longest name that a folder entry can have, in bytes.
+constexpr std::size_t kLongestName = NAME_MAX;
+/// ".<process id>-<token>-<serial>.tmp", at its longest.
+constexpr std::size_t kLongestSiblingEnd = 1 + 10 + 1 + 8 + 1 + 10 + kSiblingEnd.size();
+/// What a name too long for that end keeps of itself, before the hash that stands for the rest.
+constexpr std::size_t kLongNameCut = kLongestName - kLongestSiblingEnd - 9;
+
+std::string Hex(std::uint32_t value) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(8, '0');
+    for (auto digit = text.rbegin(); digit != text.rend(); ++digit, value >>= 4)
+        *digit = kDigits[value & 0xF];
+    return text;
 }
 
-bool IsNumber(std::string_view text) {
-    const auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
-    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+/// FNV-1a.
+std::uint32_t HashOf(std::string_view bytes) {
+    std::uint32_t hash = 2166136261U;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
+    return hash;
 }
 
-/// Whether the name is that of a sibling of the file `fileName`, whoever wrote it.
-bool IsSiblingName(std::string_view name, std::string_view fileName) {
-    if (!name.starts_with(fileName) || !name.ends_with(kSiblingEnd))
+/// What the names of a file's siblings begin with: its own name, or, for a name too long to take a
+/// sibling's end, a cut of it at a whole character and a hash of the whole name.
+std::string SiblingStem(const std::string& name) {
+    if (name.size() + kLongestSiblingEnd <= kLongestName)
+        return name;
+    std::size_t cut = kLongNameCut;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut) + "~" + Hex(HashOf(name));
+}
+
+std::uint32_t RandomToken() {
+    try {
+        return std::random_device()();
+    } catch (const std::exception&) {
+        // Without a source of randomness the name still differs from run to run.
+        return static_cast<std::uint32_t>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+}
+
+/// Names this process among the writers of a folder, anew after a fork. The process id alone does
+/// not: processes in separate PID namespaces, such as two sandboxed clients, can share one.
+std::string WriterId() {
+    static constinit std::mutex mutex;
+    static pid_t named = 0;
+    static std::string id;
+    const std::lock_guard lock(mutex);
+    if (named != getpid()) {
+        named = getpid();
+        id = std::to_string(named) + "-" + Hex(RandomToken());
+    }
+    return id;
+}
+
+std::string SiblingName(const fs::path& target) {
+    static constinit std::atomic<unsigned> serial{0};
+    return SiblingStem(target.filename()) + "." + WriterId() + "-" + std::to_string(++serial) +
+           std::string(kSiblingEnd);
+}
+
+/// Whether the name is that of a sibling of a file whose siblings begin with `stem`, whoever wrote
+/// it: between the stem and the end, runs of hexadecimal digits joined by "-". That takes in the
+/// "<process id>-<serial>" of earlier writers too.
+bool IsSiblingName(std::string_view name, std::string_view stem) {
+    if (!name.starts_with(stem) || !name.ends_with(kSiblingEnd))
         return false;
-    name.remove_prefix(fileName.size());
+    name.remove_prefix(stem.size());
     name.remove_suffix(kSiblingEnd.size());
     if (!name.starts_with('.'))
         return false;
-    const std::size_t dash = name.find('-');
-    return dash != std::string_view::npos && IsNumber(name.substr(1, dash - 1)) &&
-           IsNumber(name.substr(dash + 1));
+    name.remove_prefix(1);
+    const auto isHexDigit = [](char character) {
+        return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f');
+    };
+    int runs = 0;
+    for (std::size_t start = 0; start <= name.size(); ++runs) {
+        const std::size_t end = std::min(name.find('-', start), name.size());
+        const std::string_view run = name.substr(start, end - start);
+        if (run.empty() || !std::all_of(run.begin(), run.end(), isHexDigit))
+            return false;
+        start = end + 1;
+    }
+    return runs >= 2;
 }
 
 /// Creates an empty file beside `target`, under a name that no other writer has, and holds it.
 int CreateSibling(const fs::path& target, mode_t mode, fs::path& sibling) {
-    static constinit std::atomic<unsigned> serial{0};
     const DWORD lastError = GetLastError();
-    for (int tries = 0; tries < kSiblingTries;) {
-        sibling = FolderOf(target) / SiblingName(target, ++serial);
-        const int descriptor = open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (descriptor < 0 && errno == EEXIST)
-            continue;  // A crashed writer's, from a process that had this id before.
-        if (descriptor < 0) {
-            FailOn(sibling, errno);
-            return -1;
-        }
-        // Another writer that cleared away old siblings may have taken it for one.
-        if (Hold(descriptor, Sharing::WithOthers) && StillNamed(descriptor, sibling)) {
+    for (int tries = 0; tries < kSiblingTries; ++tries) {
+        sibling = FolderOf(target) / SiblingName(target);
+        const int descriptor = CreateHeldFile(sibling, mode, Sharing::WithOthers);
+        if (descriptor >= 0) {
             SetLastError(lastError);
             return descriptor;
         }
-        close(descriptor);
-        ++tries;
+        // Taken by a writer with the same id, or by a cleaner that took it for a crashed one's.
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_SHARING_VIOLATION)
+            return -1;
     }
     return -1;
 }
 
+/// Whether this process has yet to clear away the leftovers of the file. Only a crash leaves
+/// them, so once a process is enough, and a save does not grow slower with the size of its folder.
+bool IsFirstSaveOf(const fs::path& target) {
+    static constinit std::mutex mutex;
+    static std::set<fs::path> cleared;
+    const std::lock_guard lock(mutex);
+    return cleared.insert(target).second;
+}
+
 /// Deletes the siblings of the file that crashed writers left. Those of live writers are held.
 void RemoveLeftSiblings(const fs::path& target) {
+    const std::string stem = SiblingStem(target.filename());
     std::vector<fs::path> left;
     std::error_code error;
     for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
          entry.increment(error)) {
-        if (IsSiblingName(entry->path().filename().native(), target.filename().native()))
+        if (IsSiblingName(entry->path().filename().native(), stem))
             left.push_back(entry->path());
     }
     const DWORD lastError = GetLastError();
@@ -206,9 +282,54 @@ int OpenForReading(const fs::path& path, struct stat& status) {
 
 bool Hold(int descriptor, Sharing sharing) {
     const int lock = sharing == Sharing::Exclusive ? LOCK_EX : LOCK_SH;
-    if (flock(descriptor, lock | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    int result = 0;
+    do
+        result = flock(descriptor, lock | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return true;
+    if (errno == EWOULDBLOCK)
         return Fail(ERROR_SHARING_VIOLATION);
-    return true;
+    // A file system without locks of any kind (EOPNOTSUPP is ENOTSUP here). Any other refusal, such
+    // as an emulated lock's on a descriptor without the access that it needs, is not taken for it.
+    if (errno == EOPNOTSUPP || errno == ENOSYS)
+        return true;
+    return FailOn({}, errno);
+}
+
+int CreateHeldFile(const fs::path& path, mode_t mode, Sharing sharing) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) {
+        if (errno == EEXIST)
+            Fail(ERROR_FILE_EXISTS);
+        else
+            FailOn(path, errno);
+        return -1;
+    }
+    if (!Hold(descriptor, sharing)) {
+        const bool taken = GetLastError() == ERROR_SHARING_VIOLATION;
+        // A cleaner that holds it deletes it; otherwise nobody else can have it.
+        if (!taken)
+            unlink(path.c_str());
+        close(descriptor);
+        return -1;
+    }
+    // Deleted before it was held: the name may already be another's.
+    if (!StillNamed(descriptor, path)) {
+        close(descriptor);
+        Fail(ERROR_SHARING_VIOLATION);
+        return -1;
+    }
+    return descriptor;
+}
+
+HANDLE HandleOf(int descriptor) {
+    // Offset by one, so that no descriptor is a null handle.
+    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(descriptor) + 1);
+}
+
+int DescriptorOf(HANDLE file) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(file) - 1);
 }
 
 bool StillNamed(int descriptor, const fs::path& path) {
@@ -223,13 +344,12 @@ bool StillNamed(int descriptor, const fs::path& path) {
 BOOL DeleteUnlessHeld(const fs::path& path) {
     struct stat status;
     const bool regular = lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    // Held while it is deleted, so that no writer takes it up in between. One that this process may
-    // not open goes unheld; but without a descriptor to spare, whether another holds it is not
-    // known, and it stays.
+    // Held while it is deleted, so that no writer takes it up in between; opened for writing, as an
+    // exclusive hold needs on file systems that emulate it. One that cannot be opened so, for want
+    // of a descriptor or of leave, may be held by another, and stays.
     const Descriptor file(
-        regular ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC)
-                : -1);
-    if (regular && !file.IsOpen() && (errno == EMFILE || errno == ENFILE))
+        regular ? open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC) : -1);
+    if (regular && !file.IsOpen())
         return FailOn(path, errno);
     if (file.IsOpen() && (!Hold(file.Get(), Sharing::Exclusive) || !StillNamed(file.Get(), path)))
         return FALSE;
@@ -287,7 +407,8 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
             return false;
         }
     }
-    RemoveLeftSiblings(target);
+    if (IsFirstSaveOf(target))
+        RemoveLeftSiblings(target);
     return true;
 }
 

@@ -32,16 +32,29 @@ enum class Sharing {
 };
 
 /// Holds an open file until its descriptor is closed. Fails with ERROR_SHARING_VIOLATION when
-/// another holds it in a way that excludes this one. On a file system without the means, the file
-/// goes unheld and nothing fails.
+/// another holds it in a way that excludes this one. The descriptor must be open for reading to be
+/// held WithOthers and for writing to be held Exclusive: file systems that emulate the hold with
+/// byte-range locks refuse it otherwise. Only on a file system that has no locks at all does the
+/// file go unheld without a failure; any other refusal fails with its own error.
 bool Hold(int descriptor, Sharing sharing);
+
+/// Creates a regular file that did not exist, open for reading and writing, and holds it from the
+/// start: no other writer has it, and no DeleteFileW takes it. Fails with ERROR_FILE_EXISTS when
+/// the name is taken, and with ERROR_SHARING_VIOLATION when another process took the new file
+/// before it could be held, as a cleaner of leftovers may.
+int CreateHeldFile(const std::filesystem::path& path, mode_t mode, Sharing sharing);
+
+/// A file's descriptor as a Windows handle, and back.
+HANDLE HandleOf(int descriptor);
+int DescriptorOf(HANDLE file);
 
 /// Whether `path` still names the open file: a DeleteFileW may have come between opening it and
 /// holding it. Fails with ERROR_FILE_NOT_FOUND when it does not.
 bool StillNamed(int descriptor, const std::filesystem::path& path);
 
-/// DeleteFileW: a file that is held fails with ERROR_SHARING_VIOLATION. A symbolic link is deleted
-/// itself.
+/// DeleteFileW: a file that is held fails with ERROR_SHARING_VIOLATION, and one that cannot be
+/// opened to tell, such as a file that this process may not write, is left too. A symbolic link is
+/// deleted itself.
 BOOL DeleteUnlessHeld(const std::filesystem::path& path);
 
 struct FileContents {
@@ -55,9 +68,11 @@ std::optional<FileContents> ReadWholeFile(const std::filesystem::path& path);
 /// Gives a file, which need not exist, these bytes: after a crash or a full disk it is the old file
 /// or the new one. Its permissions stay, as does a symbolic link that leads to it.
 ///
-/// The bytes go first into a sibling of the file, "<name>.<process id>-<serial>.tmp", which no
-/// other writer has and which the writer holds until it has been renamed. A save that succeeds
-/// deletes the file's other siblings that nobody holds: those that crashed writers left.
+/// The bytes go first into a sibling of the file, "<name>.<process id>-<token>-<serial>.tmp", which
+/// is created new and held from its creation until it has been renamed. A name too long to take
+/// that end gives its sibling a cut of itself and a hash of the whole in its place. The first save
+/// of a file in a process deletes the file's other siblings that nobody holds: those that crashed
+/// writers left.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Puts the file's entry in its folder on disk, as far as the file system allows.

@@ -1,0 +1,84 @@
+#include "support/file_calls.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+namespace {
+
+bool g_locksAreEmulated = false;
+std::function<int(int)> g_checkFsync;
+bool g_fsyncWaits = true;
+int g_fsyncs = 0;
+
+}  // namespace
+
+extern "C" {
+
+[[gnu::visibility("default")]] int flock(int descriptor, int operation) noexcept {
+    if (g_locksAreEmulated && (operation & (LOCK_SH | LOCK_EX)) != 0) {
+        const int access = fcntl(descriptor, F_GETFL) & O_ACCMODE;
+        const bool readable = access == O_RDONLY || access == O_RDWR;
+        const bool writable = access == O_WRONLY || access == O_RDWR;
+        if ((operation & LOCK_EX) != 0 ? !writable : !readable) {
+            errno = EBADF;
+            return -1;
+        }
+    }
+    return static_cast<int>(syscall(SYS_flock, descriptor, operation));
+}
+
+[[gnu::visibility("default")]] int fsync(int descriptor) {
+    ++g_fsyncs;
+    if (g_checkFsync) {
+        if (const int error = g_checkFsync(descriptor); error != 0) {
+            errno = error;
+            return -1;
+        }
+        if (!g_fsyncWaits)
+            return 0;
+    }
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+
+}  // extern "C"
+
+namespace test {
+
+EmulatedLocks::EmulatedLocks() {
+    g_locksAreEmulated = true;
+}
+
+EmulatedLocks::~EmulatedLocks() {
+    g_locksAreEmulated = false;
+}
+
+FsyncCheck::FsyncCheck(std::function<int(int)> check, bool sync) {
+    g_checkFsync = std::move(check);
+    g_fsyncWaits = sync;
+    g_fsyncs = 0;
+}
+
+FsyncCheck::~FsyncCheck() {
+    g_checkFsync = nullptr;
+    g_fsyncWaits = true;
+}
+
+int FsyncCheck::Calls() const {
+    return g_fsyncs;
+}
+
+std::string NameOpenAs(int descriptor) {
+    std::error_code error;
+    const auto path =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+    return path.filename();
+}
+
+}  // namespace test
