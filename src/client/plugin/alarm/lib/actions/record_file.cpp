@@ -2,79 +2,188 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <exception>
+#include <random>
+#include <set>
 
 namespace {
 
-/// A save is written into a sibling of its file, "<file>.<process id>-<serial>.tmp", then renamed.
-/// No two writers that run at once have the same name, and a writer knows the siblings of its file
-/// by their names, whoever wrote them.
+/// A save is written into a sibling of its file, "<stem>.<process id>-<token>-<serial>.tmp", then
+/// renamed. The stem is the file's name, or for a name too long to take that end, a cut of it and a
+/// hash of the whole. A writer knows the siblings of its file by their names, whoever wrote them.
 constexpr WCHAR kSiblingEnd[] = _T(".tmp");
 
-/// A save begins again with a new sibling when another writer has the name, or has deleted the
-/// sibling between its writing and its renaming, taking it for a crashed writer's. Either is rare,
-/// and the second means that another save has succeeded meanwhile.
+/// The longest name of a folder entry. A sibling's name is held to that many bytes of UTF-8, which
+/// are never fewer than its characters, so that it fits where either is the measure.
+constexpr int kLongestName = 255;
+/// ".<process id>-<token>-<serial>.tmp", at its longest.
+constexpr int kLongestSiblingEnd = 1 + 10 + 1 + 8 + 1 + 10 + 4;
+/// What a name too long for that end keeps of itself, before the hash that stands for the rest.
+constexpr int kLongNameCut = kLongestName - kLongestSiblingEnd - 9;
+
+/// A save takes a new name when another writer has taken the one it chose, or when its sibling
+/// vanished before its renaming.
 constexpr int kSaveTries = 8;
+
+int Utf8Length(WCHAR character, WCHAR next) {
+    if (character < 0x80)
+        return 1;
+    if (character < 0x800)
+        return 2;
+    const bool isPair =
+        character >= 0xD800 && character < 0xDC00 && next >= 0xDC00 && next < 0xE000;
+    return isPair ? 4 : 3;
+}
+
+/// FNV-1a of the name without regard to case, as names are compared.
+DWORD HashOf(CString name) {
+    name.MakeLower();
+    DWORD hash = 2166136261U;
+    for (int index = 0; index < name.GetLength(); ++index)
+        hash = (hash ^ static_cast<DWORD>(name.GetAt(index))) * 16777619U;
+    return hash;
+}
+
+CString SiblingStem(const CString& fileName) {
+    int bytes = 0;
+    int cut = 0;  // The characters that fit in the cut.
+    for (int index = 0; index < fileName.GetLength(); ++index) {
+        const WCHAR next = index + 1 < fileName.GetLength() ? fileName.GetAt(index + 1) : 0;
+        const int length = Utf8Length(fileName.GetAt(index), next);
+        bytes += length;
+        if (length == 4)
+            ++index;  // The pair is one character.
+        if (bytes <= kLongNameCut)
+            cut = index + 1;
+    }
+    if (bytes + kLongestSiblingEnd <= kLongestName)
+        return fileName;
+    CString stem;
+    stem.Format(_T("%s~%08x"), fileName.Left(cut), HashOf(fileName));
+    return stem;
+}
+
+DWORD RandomToken() {
+    try {
+        return static_cast<DWORD>(std::random_device()());
+    } catch (const std::exception&) {
+        // Without a source of randomness the name still differs from run to run.
+        return GetTickCount() ^ static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(&kSiblingEnd));
+    }
+}
+
+/// Names this process among the writers of a folder, anew after a fork. The process id alone does
+/// not: processes in separate PID namespaces, such as two sandboxed clients, can share one.
+CString WriterId() {
+    static DWORD named = 0;
+    static CString id;
+    if (named != GetCurrentProcessId()) {
+        named = GetCurrentProcessId();
+        id.Format(_T("%u-%08x"), named, RandomToken());
+    }
+    return id;
+}
+
+int NameStart(const CString& path) {
+    return std::max(path.ReverseFind(_T('\\')), path.ReverseFind(_T('/'))) + 1;
+}
 
 CString NewSiblingPath(const CString& path) {
     static std::atomic<unsigned> serial{0};
+    const int nameStart = NameStart(path);
     CString sibling;
-    sibling.Format(_T("%s.%u-%u%s"), path, GetCurrentProcessId(), ++serial, kSiblingEnd);
+    sibling.Format(_T("%s%s.%s-%u%s"), path.Left(nameStart), SiblingStem(path.Mid(nameStart)),
+                   WriterId(), ++serial, kSiblingEnd);
     return sibling;
 }
 
-bool IsNumber(const CString& text) {
-    for (int index = 0; index < text.GetLength(); ++index) {
-        if (text.GetAt(index) < _T('0') || text.GetAt(index) > _T('9'))
-            return false;
-    }
-    return !text.IsEmpty();
+bool IsHexDigit(WCHAR character) {
+    return (character >= _T('0') && character <= _T('9')) ||
+           (character >= _T('a') && character <= _T('f'));
 }
 
-/// Whether `name` is that of a sibling of the file `fileName`. Case is ignored, as in the search.
-bool IsSiblingName(CString name, CString fileName) {
+/// Whether `name` is that of a sibling of a file whose siblings begin with `stem`: between the stem
+/// and the end, runs of hexadecimal digits joined by "-", which takes in the "<process
+/// id>-<serial>" of earlier writers too. Case is ignored, as in the search.
+bool IsSiblingName(CString name, CString stem) {
     name.MakeLower();
-    fileName.MakeLower();
+    stem.MakeLower();
     const int endLength = CString(kSiblingEnd).GetLength();
-    const int start = fileName.GetLength() + 1;
-    const int dash = name.Find(_T('-'), start);
-    return name.Left(start) == fileName + _T('.') && dash > start &&
-           name.Mid(name.GetLength() - endLength) == kSiblingEnd &&
-           IsNumber(name.Mid(start, dash - start)) &&
-           IsNumber(name.Mid(dash + 1, name.GetLength() - endLength - dash - 1));
+    const int start = stem.GetLength() + 1;
+    if (name.GetLength() <= start + endLength || name.Left(start) != stem + _T('.') ||
+        name.Mid(name.GetLength() - endLength) != kSiblingEnd)
+        return false;
+    const CString id = name.Mid(start, name.GetLength() - endLength - start);
+    int runs = 1;
+    for (int index = 0; index < id.GetLength(); ++index) {
+        const WCHAR character = id.GetAt(index);
+        const bool runEnds = character == _T('-');
+        if (runEnds &&
+            (index == 0 || index + 1 == id.GetLength() || id.GetAt(index - 1) == _T('-')))
+            return false;
+        if (!runEnds && !IsHexDigit(character))
+            return false;
+        runs += runEnds ? 1 : 0;
+    }
+    return runs >= 2;
+}
+
+/// Whether this process has yet to clear away the leftovers of the file. Only a crash leaves
+/// them, so once a process is enough, and a save does not grow slower with the size of its folder.
+bool IsFirstSaveOf(const CString& path) {
+    static std::set<CString> cleared;
+    return cleared.insert(path).second;
 }
 
 /// Deletes the siblings that crashed writers left. Those of live writers are open, and stay.
 void RemoveLeftSiblings(const CString& path) {
-    const int nameStart = std::max(path.ReverseFind(_T('\\')), path.ReverseFind(_T('/'))) + 1;
+    const int nameStart = NameStart(path);
     const CString folder = path.Left(nameStart);
+    const CString stem = SiblingStem(path.Mid(nameStart));
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(path + _T(".*-*") + kSiblingEnd, &found);
+    const HANDLE search = FindFirstFileW(folder + stem + _T(".*-*") + kSiblingEnd, &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {
-        if (IsSiblingName(found.cFileName, path.Mid(nameStart)))
+        if (IsSiblingName(found.cFileName, stem))
             DeleteFileW(folder + found.cFileName);
     } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 
-/// The file stays open, so that no other writer deletes it, until it is written and on disk.
-/// Between its closing and its renaming another writer may still take it for a crashed one's; the
-/// save then begins again.
-bool WriteRecords(const CString& path, const std::vector<const void*>& records, UINT recordSize) {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
-        return false;
+enum class Save { Done, TryAgain, Failed };
+
+/// Writes the records into a sibling that it creates new, and gives the sibling the file's name
+/// while it still holds it: no other writer opens it, and no cleaner takes it for a crashed one's.
+Save SaveThrough(const CString& sibling, const CString& path,
+                 const std::vector<const void*>& records, UINT recordSize) {
+    const HANDLE created = CreateFileW(sibling, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created == INVALID_HANDLE_VALUE) {
+        // The name is another writer's, for all that its id should be this process's alone.
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_EXISTS || error == ERROR_SHARING_VIOLATION ? Save::TryAgain
+                                                                              : Save::Failed;
+    }
+    CFile file(created);
+    bool renamed = false;
     try {
         for (const void* record : records)
             file.Write(record, recordSize);
         file.Flush();
-        file.Close();
+        renamed = MoveFileExW(sibling, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     } catch (CFileException* error) {
         error->Delete();
-        return false;
     }
-    return true;
+    const DWORD error = GetLastError();
+    file.Abort();
+    if (renamed)
+        return Save::Done;
+    DeleteFileW(sibling);
+    SetLastError(error);
+    // Another program deleted the sibling: the file is as it was, and a new one may do.
+    return error == ERROR_FILE_NOT_FOUND ? Save::TryAgain : Save::Failed;
 }
 
 }  // namespace
@@ -100,21 +209,16 @@ ReadResult detail::ReadRecords(const CString& path, void* buffer, UINT recordSiz
 bool detail::ReplaceRecords(const CString& path, const std::vector<const void*>& records,
                             UINT recordSize) {
     for (int tries = 0; tries < kSaveTries; ++tries) {
-        const CString sibling = NewSiblingPath(path);
-        if (!WriteRecords(sibling, records, recordSize)) {
-            if (GetLastError() == ERROR_SHARING_VIOLATION)
-                continue;  // A writer of the same name, in a process elsewhere.
-            DeleteFileW(sibling);
-            return false;
+        switch (SaveThrough(NewSiblingPath(path), path, records, recordSize)) {
+            case Save::Done:
+                if (IsFirstSaveOf(path))
+                    RemoveLeftSiblings(path);
+                return true;
+            case Save::Failed:
+                return false;
+            case Save::TryAgain:
+                break;
         }
-        if (MoveFileExW(sibling, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            RemoveLeftSiblings(path);
-            return true;
-        }
-        const bool lost = GetLastError() == ERROR_FILE_NOT_FOUND;
-        DeleteFileW(sibling);
-        if (!lost)
-            return false;
     }
     return false;
 }

@@ -1,12 +1,18 @@
 // The action exports and their files, on a disk that works.
 
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
+#include <set>
 
 #include "action_files.h"
+#include "support/file_calls.h"
 
 namespace {
 
@@ -180,6 +186,24 @@ bool IsOneWritersFile(const std::string& bytes, const std::vector<int>& firsts) 
     return true;
 }
 
+/// Reads "action_ex" over and over until the writers have ended, each of which must end with 0
+/// saves that failed. Answers how often the file was not whole.
+int ReadUntilTheyEnd(std::vector<pid_t> writers,
+                     const std::function<bool(const std::string& bytes)>& isWhole) {
+    int torn = 0;
+    while (!writers.empty()) {
+        torn += !isWhole(ReadFile(ActionPath(_T("action_ex"))));
+        int status = 0;
+        const pid_t ended = waitpid(-1, &status, WNOHANG);
+        if (ended <= 0)
+            continue;
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+        std::erase(writers, ended);
+    }
+    return torn;
+}
+
 TEST(ActionFiles, AreOneWritersWholeFileWhenTwoProcessesSaveUnderOnePrefix) {
     constexpr int kSaves = 50;
     const std::vector<int> firsts = {1000, 2000};
@@ -197,20 +221,131 @@ TEST(ActionFiles, AreOneWritersWholeFileWhenTwoProcessesSaveUnderOnePrefix) {
         }
         writers.push_back(writer);
     }
-    int torn = 0;
-    while (!writers.empty()) {
-        torn += !IsOneWritersFile(ReadFile(ActionPath(_T("action_ex"))), firsts);
-        int status = 0;
-        const pid_t ended = waitpid(-1, &status, WNOHANG);
-        if (ended <= 0)
-            continue;
-        EXPECT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
-        std::erase(writers, ended);
-    }
+    const int torn = ReadUntilTheyEnd(
+        writers, [&](const std::string& bytes) { return IsOneWritersFile(bytes, firsts); });
     EXPECT_EQ(torn, 0) << "times that a reader found the file torn";
     EXPECT_THAT(ActionFiles(), ElementsAre("action_ex"));
     EXPECT_TRUE(IsOneWritersFile(ReadFile(ActionPath(_T("action_ex"))), firsts));
+}
+
+bool WriteTo(const char* path, const std::string& text) {
+    const int file = open(path, O_WRONLY | O_CLOEXEC);
+    const bool written =
+        file >= 0 && write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (file >= 0)
+        close(file);
+    return written;
+}
+
+/// Runs the work as process 1 of a PID namespace of its own, as a sandboxed client runs, in a child
+/// that ends with the work's exit status. Answers that child, or none where this machine gives no
+/// namespace: that needs root, or user namespaces.
+std::optional<pid_t> StartAsFirstProcessOfANamespace(const std::function<int()>& work) {
+    int ready[2];
+    if (pipe(ready) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        const uid_t user = getuid();
+        const gid_t group = getgid();
+        bool isolated = unshare(CLONE_NEWPID) == 0;
+        if (!isolated && unshare(CLONE_NEWUSER | CLONE_NEWPID) == 0) {
+            // The same ids inside, so that files are made as before.
+            isolated = WriteTo("/proc/self/setgroups", "deny") &&
+                       WriteTo("/proc/self/uid_map",
+                               std::to_string(user) + " " + std::to_string(user) + " 1") &&
+                       WriteTo("/proc/self/gid_map",
+                               std::to_string(group) + " " + std::to_string(group) + " 1");
+        }
+        const char answer = isolated ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t said = write(ready[1], &answer, 1);
+        if (!isolated)
+            std::_Exit(EXIT_FAILURE);
+        const pid_t first = fork();
+        if (first == 0)
+            std::_Exit(getpid() == 1 ? work() : EXIT_FAILURE);
+        int status = 0;
+        waitpid(first, &status, 0);
+        std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE);
+    }
+    close(ready[1]);
+    char answer = 'n';
+    const bool told = read(ready[0], &answer, 1) == 1;
+    close(ready[0]);
+    if (told && answer == 'y')
+        return child;
+    waitpid(child, nullptr, 0);
+    return std::nullopt;
+}
+
+/// Whether the file is whole records of one writer's file, when each writer saves its own few
+/// vehicles, from `first` on, over and over: no record cut, none of another, and none twice.
+bool IsWholeFileOfFewVehicles(const std::string& bytes, const std::vector<int>& firsts,
+                              int vehicles) {
+    if (bytes.empty() || bytes.size() % kRecordSize != 0)
+        return false;
+    std::set<int> seen;
+    for (std::size_t offset = 0; offset < bytes.size(); offset += kRecordSize) {
+        std::int32_t vehicle = 0;
+        std::memcpy(&vehicle, bytes.data() + offset, sizeof vehicle);
+        const bool known = std::ranges::any_of(
+            firsts, [&](int first) { return vehicle >= first && vehicle < first + vehicles; });
+        if (!known || !seen.insert(vehicle).second)
+            return false;
+    }
+    return true;
+}
+
+TEST(ActionFiles, AreOneWritersWholeFileWhenWritersWithTheSameProcessIdShareAPrefix) {
+    constexpr int kSaves = 1000;
+    constexpr int kVehicles = 3;
+    const std::vector<int> firsts = {1000, 2000};
+    StartAlarmPlugin();
+    ASSERT_EQ(SetDevAction(Action(firsts.front(), 2)), 0);
+
+    // Each writer ends with the number of its saves that failed.
+    std::vector<pid_t> writers;
+    for (const int first : firsts) {
+        const auto writer = StartAsFirstProcessOfANamespace([first] {
+            // Not waiting for the disk, the writers meet far more often.
+            const FsyncCheck quick([](int) { return 0; }, false);
+            StartAlarmPlugin();
+            int failed = 0;
+            for (int save = 0; save < kSaves; ++save)
+                failed += SetDevAction(Action(first + save % kVehicles, 2, save));
+            return failed;
+        });
+        if (!writer) {
+            for (const pid_t started : writers)
+                waitpid(started, nullptr, 0);
+            GTEST_SKIP() << "This machine gives a test neither root nor a user namespace, which a "
+                            "PID namespace of its own needs.";
+        }
+        writers.push_back(*writer);
+    }
+    const int torn = ReadUntilTheyEnd(writers, [&](const std::string& bytes) {
+        return IsWholeFileOfFewVehicles(bytes, firsts, kVehicles);
+    });
+    EXPECT_EQ(torn, 0) << "times that a reader found the file empty, cut or mixed";
+    EXPECT_THAT(ActionFiles(), ElementsAre("action_ex"));
+    EXPECT_TRUE(IsWholeFileOfFewVehicles(ReadFile(ActionPath(_T("action_ex"))), firsts, kVehicles));
+}
+
+TEST(ActionFiles, AreSavedUnderAPrefixThatMakesTheirNamesFillAFolderEntry) {
+    // "action_ex" then has a name of 250 bytes, and "default_ex" one of 251.
+    const CString prefix = CString(kActionFolder) + std::u16string(241, u'a').c_str();
+    StartAlarmPlugin();
+    PA_SetAlarmActionFilePath(prefix);
+    ASSERT_EQ(PA_Initialize(), 0);
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_EQ(SetDevAction(Action(1, 2, save)), 0);
+        EXPECT_EQ(SetDefaultAction(Action(0, 2, save)), 0);
+    }
+    const CString name = std::u16string(241, u'a').c_str();
+    EXPECT_THAT(Digest(name + _T("action_ex")), ElementsAre("1: 1 1 0 0"));
+    EXPECT_THAT(Digest(name + _T("default_ex")), ElementsAre("0: 1 1 0 0"));
+    EXPECT_EQ(ActionFiles().size(), 2U);
 }
 
 TEST(Conversion, CarriesOverEachFieldOfASlotAndNothingElse) {

@@ -5,13 +5,18 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <string_view>
 
 #include "action_files.h"
+#include "support/file_calls.h"
 
 namespace {
 
 bool g_oldFilesAreUndeletable = false;
 bool g_markersAreUnwritable = false;
+/// Called before each rename, with its two paths.
+std::function<void(std::string_view from, std::string_view to)> g_beforeRename;
 
 }  // namespace
 
@@ -32,6 +37,8 @@ extern "C" __attribute__((visibility("default"))) int rename(const char* from,
         errno = EACCES;
         return -1;
     }
+    if (g_beforeRename)
+        g_beforeRename(from, to);
     return renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
@@ -41,6 +48,7 @@ using namespace test;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 constexpr int kLessThanARecord = kRecordSize / 2;
 
@@ -193,25 +201,94 @@ TEST(Crash, InASaveLeavesTheFilesAsTheyWere) {
     EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
 }
 
-TEST(Crash, LeavesSiblingsThatTheNextSaveDeletesUnlessTheyAreOpen) {
+TEST(Crash, LeavesSiblingsThatTheFirstSaveOfAProcessDeletesUnlessTheyAreOpen) {
+    if (Launch() == 1) {
+        WriteNewFiles();
+        StartAlarmPlugin();
+        for (const WCHAR* name :
+             {_T("action_ex.1-1.tmp"), _T("ACTION_EX.2-2.TMP"), _T("default_ex.3-3.tmp"),
+              _T("action_ex.6-0a9f-6.tmp"), _T("action_ex.4-4.tmp.x"), _T("action_ex.4-x.tmp"),
+              _T("action_ex.5-5.tmp")})
+            WriteFile(ActionPath(name), Record(1, 99));
+        CFile writer;
+        ASSERT_TRUE(writer.Open(ActionPath(_T("action_ex.5-5.tmp")), CFile::modeWrite));
+
+        EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
+        EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
+        const auto kept = {"action_ex", "default_ex", "action_ex.4-4.tmp.x", "action_ex.4-x.tmp",
+                           "action_ex.5-5.tmp"};
+        EXPECT_THAT(ActionFiles(), UnorderedElementsAreArray(kept));
+
+        // Once a process: a later save does not look through the folder again.
+        writer.Close();
+        EXPECT_EQ(SetDevAction(Action(1, 2, 9)), 0);
+        EXPECT_THAT(ActionFiles(), UnorderedElementsAreArray(kept));
+        return Relaunch();
+    }
+    StartAlarmPlugin();
+    EXPECT_EQ(SetDevAction(Action(1, 4, 10)), 0);
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex",
+                                                    "action_ex.4-4.tmp.x", "action_ex.4-x.tmp"));
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 10 9 10 11", "2: 22 22 22 22"));
+}
+
+TEST(SameName, IsNeitherEmptiedByAnotherWriterNorDeletedBeforeItsRenaming) {
     WriteNewFiles();
     StartAlarmPlugin();
-    for (const WCHAR* name :
-         {_T("action_ex.1-1.tmp"), _T("ACTION_EX.2-2.TMP"), _T("default_ex.3-3.tmp"),
-          _T("action_ex.4-4.tmp.x"), _T("action_ex.5-5.tmp")})
-        WriteFile(ActionPath(name), Record(1, 99));
-    auto writer = std::make_unique<CFile>();
-    ASSERT_TRUE(writer->Open(ActionPath(_T("action_ex.5-5.tmp")), CFile::modeWrite));
+    int renames = 0;
+    g_beforeRename = [&](std::string_view from, std::string_view to) {
+        if (!to.ends_with("/action_ex"))
+            return;
+        ++renames;
+        const std::string name(from.substr(from.rfind('/') + 1));
+        const CString sibling = ActionPath(CString(name.c_str()));
+        // As a cleaner of leftovers would.
+        EXPECT_FALSE(DeleteFileW(sibling));
+        EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+        // As a writer would that chose the same name, in another PID namespace.
+        EXPECT_FALSE(CFile().Open(sibling, CFile::modeCreate | CFile::modeWrite));
+        EXPECT_EQ(CreateFileW(sibling, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                              nullptr),
+                  INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
+        EXPECT_EQ(ReadFile(sibling).size(), 2U * kRecordSize);
+        // The writer's own hold keeps no reader away from the file that it becomes.
+        EXPECT_TRUE(CFile().Open(sibling, CFile::modeRead | CFile::shareDenyNone));
+    };
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
+    g_beforeRename = nullptr;
+    EXPECT_EQ(renames, 1);
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 11 11", "2: 22 22 22 22"));
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+}
+
+TEST(EmulatedLocks, LeaveALiveWritersSiblingAndHoldTheirOwn) {
+    WriteNewFiles();
+    StartAlarmPlugin();
+    WriteFile(ActionPath(_T("action_ex.7-7.tmp")), Record(1, 99));
+    const EmulatedLocks emulated;
+    CFile writer;
+    ASSERT_TRUE(writer.Open(ActionPath(_T("action_ex.7-7.tmp")), CFile::modeWrite));
 
     EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
+    EXPECT_EQ(PA_ReloadAlarmAction(), 0);
     EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
-    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex",
-                                                    "action_ex.4-4.tmp.x", "action_ex.5-5.tmp"));
-    writer.reset();
-    EXPECT_EQ(SetDevAction(Action(1, 2, 9)), 0);
     EXPECT_THAT(ActionFiles(),
-                UnorderedElementsAre("action_ex", "default_ex", "action_ex.4-4.tmp.x"));
-    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 9 9 11 11", "2: 22 22 22 22"));
+                UnorderedElementsAre("action_ex", "default_ex", "action_ex.7-7.tmp"));
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 11 11", "2: 22 22 22 22"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 8 8 5 5"));
+}
+
+TEST(FailedFlush, FailsTheSaveAtOnceAndLeavesNoSibling) {
+    WriteNewFiles();
+    StartAlarmPlugin();
+    const FsyncCheck failing([](int /*descriptor*/) { return EIO; });
+    // What an earlier call of the client's may have left, which must not be taken for this save's.
+    SetLastError(ERROR_SHARING_VIOLATION);
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
+    EXPECT_EQ(failing.Calls(), 1);
+    ExpectNewFilesUnchanged();
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
 }
 
 TEST(Crash, InAConversionLetsTheNextRunFinishIt) {
