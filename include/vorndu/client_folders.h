@@ -1,5 +1,11 @@
 /// The start-up calls, and the folders that they lay out. Make the calls before any other thread
 /// uses the library.
+///
+/// When the user has no application-data folder that can be found (a process without a home
+/// folder), there is no data folder either: its getters, and those of the folders in it, answer an
+/// empty text, and nothing is made in its place. The settings of "config.ini", the working copy of
+/// "Lang.ini" and the user's copy of "logo.ini" then answer their defaults and cannot be stored.
+/// The files of the run folder work as ever.
 #pragma once
 
 #include <vorndu/api.h>
@@ -16,20 +22,24 @@ enum ConfigPhase : int {
 /// CONFIG_PHASE_LOGIN follows COMMONAPP_SetLoginInfo. It makes the user folder and those below it,
 /// and gives the user a copy of "logo.ini".
 ///
-/// A folder that cannot be made is not reported.
+/// A folder that cannot be made is not reported. Without a data folder, only the run folder's files
+/// are used and no folder is made.
 VORNDU_API void COMMONCONFIG_Initialize(int phase);
 
 /// The run folder: that of the client's executable, with a trailing backslash.
 VORNDU_API CString COMMONCONFIG_GetAppPath();
 
-/// The data folder: "vexa9" in the application-data folder, without a trailing backslash.
+/// The data folder: "vexa9" in the application-data folder, without a trailing backslash. Empty
+/// when the application-data folder cannot be found.
 VORNDU_API CString COMMONCONFIG_GetAppDataPath();
 
 /// The user folder: "<user>_<server>" in the data folder, without a trailing backslash, with
-/// underscores for the characters that a name cannot hold. Before a login, the data folder.
+/// underscores for the characters that a name cannot hold. Before a login, the data folder. Empty
+/// without a data folder.
 VORNDU_API CString COMMONCONFIG_GetUserAppDataPath();
 
-/// "Preview\", "AlarmAction\" and "DevUserInfo\" in the user folder. Empty before a login.
+/// "Preview\", "AlarmAction\" and "DevUserInfo\" in the user folder. Empty before a login, and
+/// without a data folder.
 VORNDU_API CString COMMONCONFIG_GetPreviewPath();
 VORNDU_API CString COMMONCONFIG_GetArmActionPath();
 VORNDU_API CString COMMONCONFIG_GetDevUserInfoPath();
@@ -37,7 +47,7 @@ VORNDU_API CString COMMONCONFIG_GetDevUserInfoPath();
 /// "AlarmWav\" in the run folder. Empty before a login.
 VORNDU_API CString COMMONCONFIG_GetAlarmWavPath();
 
-/// The user folder itself. Empty before a login.
+/// The user folder itself. Empty before a login, and without a data folder.
 VORNDU_API CString COMMONCONFIG_GetMarkerPicturFolder();
 
 /// Makes a folder, but not its parents. Answers 1 when it was there already, 0 when it has been

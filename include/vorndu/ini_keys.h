@@ -6,7 +6,9 @@
 ///
 /// An integer outside its range reads as the key's default. Paths cannot be written.
 enum IniKey : int {
-    INI_KEY_CONFIG_FILE = 0,          ///< The path of "config.ini".
+    /// The path of "config.ini"; empty without a data folder (<vorndu/client_folders.h>), when
+    /// the keys of that file answer their defaults and cannot be written.
+    INI_KEY_CONFIG_FILE = 0,
     INI_KEY_MAP_TYPE_FILE = 1,        ///< The path of "MapType.ini".
     INI_KEY_UI_STYLE_FILE = 2,        ///< The path of "UIStyle.ini".
     INI_KEY_MAP_MARKER_FILE = 3,      ///< The path of "MapMarker.ini".
@@ -164,7 +166,8 @@ enum IniKey : int {
     INI_KEY_ADDITIONAL_ENABLE = 131,       ///< Indexed text.
     INI_KEY_ADDITIONAL_MAX_COUNT = 132,    ///< Indexed text.
     INI_KEY_SHOW_ATTENTION = 133,          ///< Integer.
-    /// The path of "TreeInfo.ini". There from a login until the next COMMONINI_Initialize.
+    /// The path of "TreeInfo.ini". There from a login until the next COMMONINI_Initialize; empty
+    /// without a data folder.
     INI_KEY_TREE_INFO_FILE = 134,
     INI_KEY_TRACK_AUTO_PLAY = 135,             ///< Integer.
     INI_KEY_SHOW_ADMINISTRATIVE_REGION = 136,  ///< Integer.

@@ -3,6 +3,8 @@
 /// Languages are numbered from 0. "Lang.ini" in the run folder says how many there are and what
 /// they are called; its working copy in the data folder holds their file names and the choice. Both
 /// are read at each call, and a write that fails is not reported. A null folder has an empty path.
+/// Without a data folder (<vorndu/client_folders.h>) there is no working copy: the choice is 0, the
+/// file names are those of the defaults, and a choice cannot be stored.
 #pragma once
 
 #include <vorndu/api.h>

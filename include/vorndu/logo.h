@@ -13,12 +13,15 @@ enum LogoLevel : int {
 };
 
 /// Chooses the first logo that exists; else the server's, whether or not it has been fetched.
+/// Without a data folder (<vorndu/client_folders.h>), the server's has no path after a login: the
+/// answer is empty.
 VORNDU_API CString COMMONLOGO_GetLogoFilePath();
 
 /// The LogoLevel of the last choice.
 VORNDU_API int COMMONLOGO_GetLevel();
 
-/// The logo folder: "logo\" in the user folder.
+/// The logo folder: "logo\" in the user folder. Empty before a login, and without a data folder
+/// (<vorndu/client_folders.h>); so then are the user's logo and the download file below.
 VORNDU_API CString COMMONLOGO_GetLogoFloderPath();
 
 /// The paths of the user's logo and of the theme's.

@@ -22,5 +22,7 @@ VORNDU_API void COMMONSYSNAME_SetLogoShowRect(int position);
 VORNDU_API CString COMMONSYSNAME_GetDefineLogoText();
 
 /// The path of the user's copy, and the web address from which the client can fetch a new one.
+/// The path is empty before a login, and without a data folder (<vorndu/client_folders.h>): the
+/// user then has no copy, which reads as empty and cannot be written.
 VORNDU_API CString COMMONSYSNAME_GetConfigPath();
 VORNDU_API CString COMMONSYSNAME_GetSvrConfigURL();

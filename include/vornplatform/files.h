@@ -77,6 +77,8 @@ VORNPLATFORM_API BOOL FindClose(HANDLE search);
 /// There are no short names here, so the path is copied as it is; the buffers may be one.
 VORNPLATFORM_API DWORD GetLongPathNameW(const WCHAR* shortPath, WCHAR* longPath, DWORD capacity);
 
-/// Knows CSIDL_APPDATA only: XDG_CONFIG_HOME, else ~/.config. The folder is made by the first write
-/// beneath it. `path` holds MAX_PATH characters and gets no trailing backslash.
+/// Knows CSIDL_APPDATA only: XDG_CONFIG_HOME when it is an absolute path, else ".config" in the
+/// home folder, which HOME names when it is an absolute path and the password database otherwise.
+/// Fails with ERROR_PATH_NOT_FOUND for a user without a home folder. The folder is made by the first
+/// write beneath it. `path` holds MAX_PATH characters and gets no trailing backslash.
 VORNPLATFORM_API BOOL SHGetSpecialFolderPathW(HWND owner, WCHAR* path, int folder, BOOL create);

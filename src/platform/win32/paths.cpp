@@ -1,10 +1,14 @@
 #include "win32/paths.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "win32/text.h"
 #include "win32/utf8.h"
@@ -17,6 +21,25 @@ namespace {
 fs::path EnvironmentPath(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
+}
+
+/// The home folder that the password database gives the process's user, as the desktop
+/// conventions take it when HOME says nothing; empty when the user has no entry there.
+fs::path HomeOfUser() {
+    // The system's suggestion for the buffer, which may be none; an entry that needs more makes the
+    // lookup answer ERANGE, and the buffer grows up to what no entry needs.
+    constexpr std::size_t kUsualEntrySize = 1024;
+    constexpr std::size_t kLargestEntrySize = std::size_t{1} << 20;
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : kUsualEntrySize);
+
+    passwd entry{};
+    passwd* found = nullptr;
+    int error;
+    while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+           buffer.size() < kLargestEntrySize)
+        buffer.resize(buffer.size() * 2);
+    return error == 0 && found != nullptr && found->pw_dir != nullptr ? found->pw_dir : "";
 }
 
 bool Exists(const fs::path& path) {
@@ -93,8 +116,11 @@ std::u16string WindowsPath(const fs::path& path) {
 fs::path AppDataFolder() {
     if (const fs::path folder = EnvironmentPath("XDG_CONFIG_HOME"); folder.is_absolute())
         return Canonical(folder);
-    const fs::path home = EnvironmentPath("HOME");
-    return home.empty() ? home : Canonical(home / ".config");
+    // A relative home would put the folder wherever the process happens to be.
+    fs::path home = EnvironmentPath("HOME");
+    if (!home.is_absolute())
+        home = HomeOfUser();
+    return home.is_absolute() ? Canonical(home / ".config") : fs::path();
 }
 
 bool IsInAppData(const fs::path& path) {

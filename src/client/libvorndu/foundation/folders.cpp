@@ -24,7 +24,14 @@ const WCHAR* GetModuleDir() {
 }
 
 BOOL GetAppDataFolder(WCHAR* out) {
-    return SHGetSpecialFolderPathW(nullptr, out, CSIDL_APPDATA, FALSE);
+    if (SHGetSpecialFolderPathW(nullptr, out, CSIDL_APPDATA, FALSE))
+        return TRUE;
+    out[0] = 0;  // The system does not say what a failure leaves there.
+    return FALSE;
+}
+
+CString PathInFolder(const CString& folder, const WCHAR* rest) {
+    return folder.IsEmpty() ? CString() : folder + rest;
 }
 
 bool CreateMultiDir(const WCHAR* path) {
@@ -41,6 +48,8 @@ bool CreateMultiDir(const WCHAR* path) {
 }
 
 void CopyFileIfMissing(const WCHAR* source, const WCHAR* target) {
+    if (target == nullptr || *target == 0)
+        return;
     if (!PathExists(target) && PathExists(source))
         CopyFileW(source, target, TRUE);
 }

@@ -11,14 +11,22 @@ void GetModuleFolder(HMODULE module, WCHAR* out);
 const WCHAR* GetModuleDir();
 
 /// The user's application-data folder, without a trailing backslash and without creating it.
-/// `out` holds MAX_PATH characters.
+/// `out` holds MAX_PATH characters. FALSE, with `out` empty, when the user has none that can be
+/// found, as for a process without a home folder.
 BOOL GetAppDataFolder(WCHAR* out);
+
+/// `rest` appended to the folder as it is written ("\config.ini" to a folder without a trailing
+/// backslash, "logo.png" to one with it), or an empty text when the folder is empty. An empty
+/// folder is one that could not be found: it must lead neither to the root of the file system nor
+/// to the current folder.
+CString PathInFolder(const CString& folder, const WCHAR* rest);
 
 /// Creates a folder and its missing parents; only backslashes separate the levels.
 /// Answers whether the path existed before, so a caller who needs the folder tests it afterwards.
 bool CreateMultiDir(const WCHAR* path);
 
-/// Copies the file unless the target exists. A failure, such as a missing source, is ignored.
+/// Copies the file unless the target exists or is empty. A failure, such as a missing source, is
+/// ignored.
 void CopyFileIfMissing(const WCHAR* source, const WCHAR* target);
 
 /// Whether a file or a folder has this path.

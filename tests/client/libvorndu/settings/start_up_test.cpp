@@ -1,12 +1,55 @@
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "support/client.h"
 #include "support/test.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 bool IsFolder(const CString& path) {
-    return std::filesystem::is_directory(host::HostPath(path));
+    return fs::is_directory(host::HostPath(path));
+}
+
+/// The home folder that the password database gives the process's user, if it has an entry.
+std::optional<fs::path> HomeInPasswordDatabase() {
+    std::vector<char> buffer(1024);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error;
+    while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (error != 0 || found == nullptr)
+        return std::nullopt;
+    return found->pw_dir;
+}
+
+/// Every file and folder beneath the host folder, by its path there.
+std::set<std::string> Beneath(const fs::path& folder) {
+    std::set<std::string> paths;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        paths.insert(entry.path().lexically_relative(folder));
+    return paths;
+}
+
+/// The names in the host folder.
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+        names.insert(entry->path().filename());
+    return names;
 }
 
 TEST(StartUp, LoadingKnowsTheFoldersAndCreatesNothing) {
@@ -95,6 +138,93 @@ TEST(StartUp, WithoutADriveDownloadsGoBesideTheSettings) {
     EXPECT_EQ(folder, COMMONCONFIG_GetAppDataPath() + _T("\\GPS_DOWNLOAD\\DOWNLOAD_FILE\\"));
     EXPECT_EQ(folder.GetAt(0), _T('\\'));
     EXPECT_TRUE(IsFolder(folder));
+}
+
+TEST(StartUp, WithoutAHomeInTheEnvironmentFindsTheDataFolderInTheUsersHome) {
+    if (test::Launch() == 1)
+        return test::Relaunch({"HOME=", "XDG_CONFIG_HOME="});
+    const std::optional<fs::path> home = HomeInPasswordDatabase();
+    if (!home)
+        GTEST_SKIP() << "the user who runs the tests has no entry in the password database";
+
+    // Off the drive, as the platform writes such a path.
+    std::string expected = fs::weakly_canonical(*home / ".config" / "vexa9");
+    std::replace(expected.begin(), expected.end(), '/', '\\');
+    // No start-up call: it would make the folders in the real home of whoever runs the tests.
+    EXPECT_EQ(COMMONCONFIG_GetAppDataPath(), CString(expected.c_str()));
+    EXPECT_EQ(COMMONCONFIG_GetUserAppDataPath(), CString(expected.c_str()));
+}
+
+TEST(StartUp, WithoutAnAppDataFolderMakesNothingAndTheDataFolderKeepsNoSetting) {
+    if (test::Launch() == 1) {
+        test::WriteFile(_T("C:\\Client\\config.ini.bak"), "[CONFIG]\nWebPort=81\n");
+        test::WriteFile(_T("C:\\Client\\Lang.ini"), "[FILE_NAME]\nFILE0=dutch\n");
+        test::WriteFile(_T("C:\\Client\\logo.ini"), "[LOGO]\nNAME=Acme\nLEFTRIGHT=2\n");
+        test::WriteIdLanguageFile(test::kLanguageFile);
+        // Longer than a path that the application-data folder can be given in.
+        const std::string tooLong(100, 'x');
+        const fs::path folder = host::HostPath(_T("C:\\")) / tooLong / tooLong / tooLong;
+        return test::Relaunch({"XDG_CONFIG_HOME=" + folder.string()});
+    }
+    // First: with these texts as "\vexa9", the start-up calls would make folders at the root of
+    // the machine.
+    const CString noPath;
+    ASSERT_EQ(COMMONCONFIG_GetAppDataPath(), noPath);
+    ASSERT_EQ(COMMONCONFIG_GetUserAppDataPath(), noPath);
+
+    const fs::path drive = host::HostPath(_T("C:\\"));
+    const std::set<std::string> onTheDrive = Beneath(drive);
+    const std::set<std::string> atTheRoot = NamesIn("/");
+    COMMONCONFIG_Initialize(CONFIG_PHASE_START);
+    COMMONINI_Initialize();
+    test::LogIn();
+
+    const CString folders[] = {
+        COMMONCONFIG_GetAppDataPath(),
+        COMMONCONFIG_GetUserAppDataPath(),
+        COMMONCONFIG_GetPreviewPath(),
+        COMMONCONFIG_GetArmActionPath(),
+        COMMONCONFIG_GetDevUserInfoPath(),
+        COMMONCONFIG_GetMarkerPicturFolder(),
+        COMMONLOGO_GetLogoFloderPath(),
+        COMMONLOGO_GetDefineLogoPath(),
+        COMMONLOGO_GetTmpLogoFile(),
+        COMMONLOGO_GetLogoFilePath(),
+        COMMONSYSNAME_GetConfigPath(),
+        COMMONINI_ReadIniStr(INI_KEY_CONFIG_FILE),
+        COMMONINI_ReadIniStr(INI_KEY_TREE_INFO_FILE),
+    };
+    EXPECT_THAT(folders, testing::Each(noPath));
+
+    // The settings of the data folder keep their defaults: "config.ini", the language's working
+    // copy with its file names, and the user's copy of "logo.ini".
+    EXPECT_EQ(COMMONINI_ReadIniInt(INI_KEY_WEB_PORT), 80);
+    EXPECT_EQ(COMMONINI_WriteIniInt(INI_KEY_WEB_PORT, 8080), 0);
+    EXPECT_EQ(COMMONINI_ReadIniInt(INI_KEY_WEB_PORT), 80);
+    COMMONINI_SaveINIToFile(nullptr);
+    EXPECT_EQ(COMMONLANG_GetCurrentLangFile(), _T("english"));
+    COMMONLANG_SaveLang(1);
+    EXPECT_EQ(COMMONLANG_GetCurrentLangType(), 0);
+    COMMONSYSNAME_SetLogoShowRect(1);
+    EXPECT_EQ(COMMONSYSNAME_GetLogoShowRect(), 0);
+
+    // Those of the run folder work as ever.
+    EXPECT_EQ(GETErrorString(0), _T("<10534>"));
+    EXPECT_EQ(COMMONINI_WriteIniInt(INI_KEY_NO_GPS, 1), 1);
+    EXPECT_EQ(COMMONINI_ReadIniInt(INI_KEY_NO_GPS), 1);
+    EXPECT_EQ(COMMONCONFIG_GetAlarmWavPath(), _T("C:\\Client\\AlarmWav\\"));
+    EXPECT_EQ(COMMONSYSNAME_GetDefineLogoText(), _T("Acme"));
+
+    // Nothing else has been made, in the current folder, which is the drive's root, nor in the
+    // machine's. The download folders belong to the run folder's drive.
+    std::set<std::string> made;
+    const std::set<std::string> afterwards = Beneath(drive);
+    std::set_difference(afterwards.begin(), afterwards.end(), onTheDrive.begin(), onTheDrive.end(),
+                        std::inserter(made, made.end()));
+    EXPECT_THAT(made, testing::UnorderedElementsAre("Client/AlarmWav", "Client/app.ini",
+                                                    "GPS_DOWNLOAD", "GPS_DOWNLOAD/DOWNLOAD_FILE",
+                                                    "GPS_DOWNLOAD/CAPTURE_IMAGE"));
+    EXPECT_EQ(NamesIn("/"), atTheRoot);
 }
 
 TEST(Folders, AreMadeOneLevelAtATime) {

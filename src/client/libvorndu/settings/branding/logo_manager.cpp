@@ -2,6 +2,7 @@
 
 #include <vorndu/client_folders.h>
 
+#include "foundation/folders.h"
 #include "settings/branding/logo_file.h"
 #include "settings/theme/path_manager.h"
 #include "settings/user/app_info.h"
@@ -18,10 +19,12 @@ CString ThemeCopy() {
 }  // namespace
 
 void CMgrLogo::Init(const CString& userFolder) {
-    m_folder = userFolder + _T("\\logo\\");
-    CheckVexaConfigPath(m_folder);
-    m_userLogo = m_folder + kLogoPicture;
-    m_downloadFile = m_folder + kServerPicture + _T(".tmp");
+    m_folder = PathInFolder(userFolder, _T("\\logo\\"));
+    m_hasNoFolder = m_folder.IsEmpty();
+    if (!m_hasNoFolder)
+        CheckVexaConfigPath(m_folder);
+    m_userLogo = PathInFolder(m_folder, kLogoPicture);
+    m_downloadFile = PathInFolder(m_folder, CString(kServerPicture) + _T(".tmp"));
 }
 
 CString CMgrLogo::GetLogoFilePath() {
@@ -34,7 +37,8 @@ CString CMgrLogo::GetLogoFilePath() {
         return themeLogo;
     }
     m_level = LOGO_LEVEL_SERVER;
-    return m_folder + kServerPicture;
+    // Before a login the folder is not yet known, and the name stands alone, as it always has.
+    return m_hasNoFolder ? CString() : m_folder + kServerPicture;
 }
 
 CString CMgrLogo::GetLocalLogoPath() const {

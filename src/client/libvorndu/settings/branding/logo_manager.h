@@ -7,7 +7,8 @@
 /// Chooses the logo picture; <vorndu/logo.h> says what each operation does.
 class CMgrLogo : public CStaticObject<CMgrLogo> {
 public:
-    /// Makes the logo folder in the user folder, which has no trailing backslash.
+    /// Makes the logo folder in the user folder, which has no trailing backslash. An empty user
+    /// folder leaves the logo folder and the paths in it empty.
     void Init(const CString& userFolder);
 
     CString GetLogoFilePath();
@@ -26,6 +27,7 @@ private:
     CString m_userLogo;
     CString m_folder;
     CString m_downloadFile;
+    bool m_hasNoFolder = false;  ///< Set up in a user folder that could not be found.
     LogoLevel m_level = LOGO_LEVEL_NONE;
 };
 

@@ -19,7 +19,7 @@ CString ReadName(const WCHAR* section, const CString& file) {
 }  // namespace
 
 void CConfigSystemName::Init(const CString& userFolder, const CString& runFolder) {
-    m_userCopy = userFolder + _T('\\') + kLogoFileName;
+    m_userCopy = PathInFolder(userFolder, CString(_T("\\")) + kLogoFileName);
     CopyFileIfMissing(runFolder + kLogoFileName, m_userCopy);
 }
 

@@ -8,7 +8,7 @@
 class CConfigSystemName : public CStaticObject<CConfigSystemName> {
 public:
     /// Gives the user a copy of "logo.ini" when there is none. The run folder ends in a backslash;
-    /// the user folder does not.
+    /// the user folder does not. An empty user folder leaves the user without a copy.
     void Init(const CString& userFolder, const CString& runFolder);
 
     CString GetLogoText() const;

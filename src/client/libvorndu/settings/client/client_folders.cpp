@@ -31,13 +31,19 @@ constexpr SubFolder kFoldersOfALogin[] = {
     {&Folders::TreeInfo, &Folders::User, _T("\\TreeInfo\\")},
 };
 
+/// Without an application-data folder the folders of the data folder are empty, and there is
+/// nothing to make: an empty path would name the current folder.
+void MakeFolder(const CString& folder) {
+    if (!folder.IsEmpty())
+        CMgrConfig::CheckVexaConfigPath(folder);
+}
+
 }  // namespace
 
 CMgrConfig::CMgrConfig() {
-    WCHAR appData[MAX_PATH] = {};
-    GetAppDataFolder(appData);
     m_folders.Run = GetModuleDir();
-    m_folders.Data = CString(appData) + _T("\\vexa9");
+    if (WCHAR appData[MAX_PATH] = {}; GetAppDataFolder(appData))
+        m_folders.Data = CString(appData) + _T("\\vexa9");
     m_folders.User = m_folders.Data;
 }
 
@@ -55,7 +61,7 @@ int CMgrConfig::CheckVexaConfigPath(const CString& folder) {
 }
 
 void CMgrConfig::StartClient() {
-    CheckVexaConfigPath(m_folders.User);
+    MakeFolder(m_folders.User);
     g_config.Init(m_folders.User, m_folders.Run);
     g_languages.Init(m_folders.User, m_folders.Run);
 
@@ -66,15 +72,15 @@ void CMgrConfig::StartClient() {
 
 void CMgrConfig::StartUser() {
     const CMgrAppInfo::Login& login = g_appInfo.GetLoginInfo();
-    m_folders.User.Format(_T("%s\\%s_%s"), m_folders.Data, SafePathName(login.User),
-                          SafePathName(login.DirectoryServer));
-    CheckVexaConfigPath(m_folders.User);
+    m_folders.User = PathInFolder(m_folders.Data, Formatted(_T("\\%s_%s"), SafePathName(login.User),
+                                                            SafePathName(login.DirectoryServer)));
+    MakeFolder(m_folders.User);
     g_logo.Init(m_folders.User);
     g_systemName.Init(m_folders.User, m_folders.Run);
 
     for (const SubFolder& sub : kFoldersOfALogin) {
-        m_folders.*sub.Folder = m_folders.*sub.Parent + sub.Suffix;
-        CheckVexaConfigPath(m_folders.*sub.Folder);
+        m_folders.*sub.Folder = PathInFolder(m_folders.*sub.Parent, sub.Suffix);
+        MakeFolder(m_folders.*sub.Folder);
     }
     g_config.SetTreeInfoDir(m_folders.TreeInfo);
 }

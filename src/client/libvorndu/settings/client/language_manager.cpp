@@ -26,7 +26,7 @@ void SendText(const CWnd& box, UINT message, int position, const CString& text) 
 }  // namespace
 
 void CLangMgr::Init(const CString& dataFolder, const CString& runFolder) {
-    m_workingCopy = dataFolder + _T("\\Lang.ini");
+    m_workingCopy = PathInFolder(dataFolder, _T("\\Lang.ini"));
     m_installCopy = runFolder + _T("Lang.ini");
     CopyFileIfMissing(m_installCopy, m_workingCopy);
 }

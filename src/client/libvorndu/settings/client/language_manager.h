@@ -8,7 +8,8 @@
 class CLangMgr : public CStaticObject<CLangMgr> {
 public:
     /// Makes the working copy when it is missing. The run folder ends in a backslash; the data
-    /// folder does not.
+    /// folder does not. An empty data folder leaves no working copy: the choice and the file names
+    /// read as their defaults, and the choice cannot be stored.
     void Init(const CString& dataFolder, const CString& runFolder);
 
     void ReadLanguage(CString& path);

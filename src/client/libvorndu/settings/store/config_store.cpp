@@ -49,7 +49,7 @@ void CConfigOstviewINI::Init(const CString& userFolder, const CString& runFolder
     CAutoLock lock(&m_lock);
     m_userFolder = userFolder;
     PathOf(IniFile::App) = runFolder + _T("app.ini");
-    PathOf(IniFile::Config) = userFolder + _T("\\config.ini");
+    PathOf(IniFile::Config) = PathInFolder(userFolder, _T("\\config.ini"));
     PathOf(IniFile::Version) = runFolder + _T("ver.ini");
     PathOf(IniFile::UiStyle) = runFolder + _T("UIStyle.ini");
     PathOf(IniFile::MapType) = runFolder + _T("MapType.ini");
@@ -67,7 +67,7 @@ void CConfigOstviewINI::Initialize(int language) {
 
 void CConfigOstviewINI::SetTreeInfoDir(const CString& folder) {
     CAutoLock lock(&m_lock);
-    PathOf(IniFile::TreeInfo) = folder + _T("TreeInfo.ini");
+    PathOf(IniFile::TreeInfo) = PathInFolder(folder, _T("TreeInfo.ini"));
     RegisterKey(KeyTable()[INI_KEY_TREE_INFO_FILE]);
 }
 
@@ -230,7 +230,9 @@ bool CConfigOstviewINI::CheckFolderPath(CString& folder, const WCHAR* leaf) cons
 
     const CString runFolder = GetModuleDir();
     const CString root = StartsWithDrive(runFolder) ? runFolder.Left(2) : m_userFolder;
-    if (root.IsEmpty())  // Before Init. The folder would land in the root of the file system.
+    // None before Init, nor without a data folder: the folder would land in the root of the file
+    // system.
+    if (root.IsEmpty())
         return false;
     folder.Format(_T("%s\\GPS_DOWNLOAD\\%s\\"), root, leaf);
     CreateMultiDir(folder);

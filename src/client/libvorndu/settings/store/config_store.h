@@ -28,13 +28,16 @@ struct CIniKeyItem {
 class CConfigOstviewINI : public CStaticObject<CConfigOstviewINI> {
 public:
     /// Sets the paths of the files, and restores a missing "config.ini" from its backup.
-    /// The run folder ends in a backslash; the user folder does not.
+    /// The run folder ends in a backslash; the user folder does not. An empty user folder, for a
+    /// user without an application-data folder, leaves "config.ini" without a path: its keys
+    /// answer their defaults and cannot be written.
     void Init(const CString& userFolder, const CString& runFolder);
 
     /// Registers every key afresh and repairs the folder keys. `language` chooses the map captions.
     void Initialize(int language);
 
-    /// Says where "TreeInfo.ini" is. The folder ends in a backslash.
+    /// Says where "TreeInfo.ini" is. The folder ends in a backslash; an empty one leaves the file
+    /// without a path.
     void SetTreeInfoDir(const CString& folder);
 
     /// Whether the id is a plain key whose file was there but could not be read, so that what it
