@@ -39,34 +39,47 @@ CString DescribeArea(int label, const CString& name, const CString& kind) {
     return Formatted(_T("%s(%s),%s(%s)"), LoadText(label), name, LoadText(kTextAreaKind), kind);
 }
 
-/// Whether the store holds a line with this id. It hands the ids out in ascending order.
-bool IsStoredLine(int id) {
-    constexpr int kLeaveOutAllButLines = ~(1 << MAP_MARKER_LINE);
-    int* lines = nullptr;
-    int count = 0;
-    COMMONMYMAP_GetArrayMyMapInfo(&lines, count, kLeaveOutAllButLines);
-    if (count <= 0)
-        return false;
-    const bool found = std::binary_search(lines, lines + count, id);
-    LIBCOMMON_Release(lines);
-    return found;
-}
-
-/// The description of the map object with this id, if the store holds one. Another thread may
-/// delete or replace the object at any moment, so nothing is read through the pointer that the
-/// store hands out: each answer comes from an export that reads the object under the store's lock.
-std::optional<CString> DescribeMapObject(int id, int kindText) {
+/// A copy of the stored object's marker record, if the store holds one. Another thread may delete
+/// or replace the object at any moment, and each call reads it under a hold of the store's lock of
+/// its own: label, name and kind read call by call could belong to two objects. So they all come
+/// from one copy, which the store hands out, with those of the other objects, under one hold. It
+/// hands out points apart from the rest, and an object that turns into a point, or from one, while
+/// the two are taken is not found. Nothing is read through the pointer that FindMapInfo answers.
+std::optional<_tagGPSMapMarker> CopyOfMapObject(int id) {
     _tagGPSMapMarkerEx* unread = nullptr;
     if (COMMONMYMAP_FindMapInfo(id, &unread) == 0)
+        return std::nullopt;  // As most ids that are region keys are: nothing to copy.
+    for (const auto handOut : {COMMONMYMAP_GetArrayMyMapMarker, COMMONMYMAP_GetArrayMyMapPoint}) {
+        _tagGPSMapMarker* objects = nullptr;
+        int count = 0;
+        handOut(&objects, count);
+        if (count <= 0)
+            continue;
+        // In ascending order of id.
+        const _tagGPSMapMarker* const begin = objects;
+        const _tagGPSMapMarker* const end = begin + count;
+        const _tagGPSMapMarker* const found = std::lower_bound(
+            begin, end, id,
+            [](const _tagGPSMapMarker& object, int wanted) { return object.ID < wanted; });
+        std::optional<_tagGPSMapMarker> copy;
+        if (found != end && found->ID == id)
+            copy = *found;
+        LIBCOMMON_Release(objects);
+        if (copy)
+            return copy;
+    }
+    return std::nullopt;
+}
+
+/// The description of the map object with this id, if the store holds one.
+std::optional<CString> DescribeMapObject(int id, int kindText) {
+    const auto object = CopyOfMapObject(id);
+    if (!object)
         return std::nullopt;
-    const int label = IsStoredLine(id) ? kTextLineName : kTextAreaName;
-    const CString name = COMMONMYMAP_GetMarkerName(id);
+    const int label = object->Type == MAP_MARKER_LINE ? kTextLineName : kTextAreaName;
     const CString kind =
-        kindText == kKindOfObject ? COMMONMYMAP_GetMarkerType(id) : LoadText(kindText);
-    // Deleted meanwhile, the object is not found: its name may already be that of a region.
-    if (COMMONMYMAP_FindMapInfo(id, &unread) == 0)
-        return std::nullopt;
-    return DescribeArea(label, name, kind);
+        kindText == kKindOfObject ? COMMONMYMAP_GetMarkerType(*object) : LoadText(kindText);
+    return DescribeArea(label, COMMONMYMAP_GetMarkerName(*object), kind);
 }
 
 /// These speeds are whole km/h, whatever unit the user chose.

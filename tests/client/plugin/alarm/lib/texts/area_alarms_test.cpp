@@ -99,6 +99,30 @@ TEST_F(AlarmTexts, AnAreaDeletedWhileTheAlarmIsFormattedIsWholeOrNotFound) {
     }
 }
 
+TEST_F(AlarmTexts, AnAreaReplacedWhileTheAlarmIsFormattedIsOneObject) {
+    // The other thread replaces the line by a marker and back, as fast as it can, so that the
+    // replacements fall at every step of the formatting, and often more than one in one alarm.
+    constexpr int kAlarms = 5000;
+    AddMapObject(5, 4, "Route");
+    std::atomic<int> replaced = 0;
+    const std::jthread map([&](const std::stop_token& stop) {
+        for (bool line = false; !stop.stop_requested(); line = !line, ++replaced)
+            AddMapObject(5, line ? 4 : 2, line ? "Route" : "Depot");
+    });
+    while (replaced.load() == 0)
+        std::this_thread::yield();
+    const std::string line = "<84153>(Route),<84120>(<69110>)";
+    const std::string marker = "<84152>(Depot),<84120>(<84125>)";
+    int mixed = 0;
+    std::string firstMixed;
+    for (int alarm = 0; alarm < kAlarms; ++alarm) {
+        const std::string detail = Show({.Type = 200, .Param2 = 5}).Detail;
+        if (detail != line && detail != marker && mixed++ == 0)
+            firstMixed = detail;
+    }
+    EXPECT_EQ(mixed, 0) << "of " << kAlarms << " texts, the first: " << firstMixed;
+}
+
 TEST_F(AlarmTexts, ARoadKindWithoutATextIsEmpty) {
     EXPECT_EQ(Show({.Type = 311, .Param1 = INT_MAX}).Detail,
               "<32102>(), <32101>(0km/h), <32100>(0km/h)");
