@@ -114,6 +114,19 @@ std::size_t HeapBytes() {
     return heap.uordblks + heap.hblkhd;
 }
 
+void FillFolder(const WCHAR* folder, int files) {
+    test::MakeFolder(folder);
+    CString prefix = folder;
+    if (prefix.IsEmpty() || prefix.GetAt(prefix.GetLength() - 1) != _T('\\'))
+        prefix += _T('\\');
+    CString name;
+    for (int file = 0; file < files; ++file) {
+        name.Format(_T("%spicture%d.bmp"), prefix, file);
+        if (!PathFileExistsW(name))
+            test::WriteFile(name, "");
+    }
+}
+
 Yardstick::Yardstick(const std::string& name, Body body) {
     RegisterTimed(name, std::move(body));
 }

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vornplatform/vornplatform.h>
+
 namespace bench {
 
 using Body = std::function<void(benchmark::State&)>;
@@ -25,6 +27,9 @@ void SetFigure(benchmark::State& state, double figure);
 /// How often the process has called operator new, and how many bytes it holds on the heap.
 std::size_t Allocations();
 std::size_t HeapBytes();
+
+/// Makes the folder, with this many empty files in it beside what it holds.
+void FillFolder(const WCHAR* folder, int files);
 
 /// Work that has no budget, and whose time others are measured in.
 struct Yardstick {

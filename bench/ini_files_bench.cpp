@@ -49,13 +49,7 @@ const bench::Yardstick kStatOfFile(kStat, [](benchmark::State& state) {
 /// Writes a key over and over, in a folder that holds `others` other files as well.
 bench::Body WriteKey(const WCHAR* folder, int others) {
     return [folder, others](benchmark::State& state) {
-        test::MakeFolder(folder);
-        CString name;
-        for (int other = 0; other < others; ++other) {
-            name.Format(_T("%s\\picture%d.bmp"), folder, other);
-            if (!PathFileExistsW(name))
-                test::WriteFile(name, "");
-        }
+        bench::FillFolder(folder, others);
         const CString file = CString(folder) + _T("\\config.ini");
         bool flip = false;
         for (auto _ : state) {

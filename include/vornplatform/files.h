@@ -14,6 +14,7 @@ inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 
 inline constexpr DWORD GENERIC_WRITE = 0x40000000;
+inline constexpr DWORD DELETE = 0x00010000;
 inline constexpr DWORD FILE_SHARE_READ = 0x1;
 inline constexpr DWORD FILE_SHARE_WRITE = 0x2;
 inline constexpr DWORD FILE_SHARE_DELETE = 0x4;
@@ -32,14 +33,33 @@ VORNPLATFORM_API BOOL CreateDirectoryW(const WCHAR* path, void* security);
 /// regular file, such as a pipe or a device, fails at once with ERROR_ACCESS_DENIED.
 VORNPLATFORM_API BOOL CopyFileW(const WCHAR* source, const WCHAR* target, BOOL failIfExists);
 
-/// Knows CREATE_NEW with GENERIC_WRITE only: creates a file that did not exist, or fails with
-/// ERROR_FILE_EXISTS. From its creation it is held as a CFile holds a file, shared with others when
-/// `shareMode` has FILE_SHARE_READ or FILE_SHARE_WRITE, and this handle's alone otherwise;
-/// DeleteFileW leaves it, whatever the share mode says of deleting. The handle is for a CFile to
-/// take over and close: CloseHandle here knows the handles of events and threads only.
+/// Knows CREATE_NEW with GENERIC_WRITE, and DELETE besides, only: creates a file that did not
+/// exist, or fails with ERROR_FILE_EXISTS. The folder is looked for without regard to case, the new
+/// name is not: a name that differs from an existing one only in case makes a new file. From its
+/// creation the file is held as a CFile holds a file, shared with others when `shareMode` has
+/// FILE_SHARE_READ or FILE_SHARE_WRITE and this handle's alone otherwise; DeleteFileW leaves it,
+/// whatever the share mode says of deleting. The handle is for a CFile to take over and close:
+/// CloseHandle here knows the handles of events and threads only.
 VORNPLATFORM_API HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD shareMode,
                                     void* security, DWORD disposition, DWORD attributes,
                                     HANDLE templateFile);
+
+enum FILE_INFO_BY_HANDLE_CLASS : int { FileRenameInfo = 3 };
+
+/// The new name of a file, for SetFileInformationByHandle. It is allocated with room for the name,
+/// whose length is counted in bytes and which needs no terminator.
+struct FILE_RENAME_INFO {
+    BOOLEAN ReplaceIfExists;
+    HANDLE RootDirectory;  ///< Null: the name is a whole path.
+    DWORD FileNameLength;
+    WCHAR FileName[1];
+};
+
+/// Knows FileRenameInfo only: renames the file that the handle has open, wherever its name has
+/// gone, and fails with ERROR_FILE_NOT_FOUND when it has none. The new name is on disk when the
+/// call returns, as far as the file system allows. The handle's access is not checked.
+VORNPLATFORM_API BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS infoClass,
+                                                 void* info, DWORD size);
 
 /// Renames in one step, also a file that is open. With MOVEFILE_WRITE_THROUGH the new name is on
 /// disk when the call returns.
@@ -79,6 +99,6 @@ VORNPLATFORM_API DWORD GetLongPathNameW(const WCHAR* shortPath, WCHAR* longPath,
 
 /// Knows CSIDL_APPDATA only: XDG_CONFIG_HOME when it is an absolute path, else ".config" in the
 /// home folder, which HOME names when it is an absolute path and the password database otherwise.
-/// Fails with ERROR_PATH_NOT_FOUND for a user without a home folder. The folder is made by the first
-/// write beneath it. `path` holds MAX_PATH characters and gets no trailing backslash.
+/// Fails with ERROR_PATH_NOT_FOUND for a user without a home folder. The folder is made by the
+/// first write beneath it. `path` holds MAX_PATH characters and gets no trailing backslash.
 VORNPLATFORM_API BOOL SHGetSpecialFolderPathW(HWND owner, WCHAR* path, int folder, BOOL create);

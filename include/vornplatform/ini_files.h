@@ -10,7 +10,8 @@
 
 /// Copies the value, or the default when there is none, cut to `capacity` - 1 characters, and
 /// answers the characters copied. A missing file, section or key sets the last error to
-/// ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND; a file that is there but cannot be read (no file
+/// ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND, and a name too long to be given to
+/// ERROR_FILENAME_EXCED_RANGE; a file that is there but cannot be read (no file
 /// descriptors left, a failing disk, a pipe) sets another one. A value that is found leaves the
 /// last error alone.
 ///

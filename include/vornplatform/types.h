@@ -23,6 +23,7 @@ using WCHAR = char16_t;
 #define _T(text) u##text
 
 using BOOL = int;
+using BOOLEAN = unsigned char;
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;

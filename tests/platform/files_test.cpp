@@ -1,4 +1,6 @@
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -373,14 +375,27 @@ TEST(CreateFile, MakesANewFileThatIsHeldUntilItsCFileCloses) {
     EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
 
     // Another writer of the same name neither creates nor empties it.
-    EXPECT_EQ(CreateFileW(_T("C:\\D\\NEW"), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    EXPECT_EQ(CreateFileW(_T("C:\\D\\new"), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr),
               INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), ERROR_FILE_EXISTS);
     EXPECT_FALSE(CFile().Open(path, CFile::modeCreate | CFile::modeWrite));
     EXPECT_EQ(ReadFile(path), "abc");
 
-    EXPECT_TRUE(MoveFileExW(path, _T("C:\\d\\renamed"), MOVEFILE_REPLACE_EXISTING));
+    // Renamed through its handle, over a file that has the new name, and still held.
+    WriteFile(_T("C:\\d\\renamed"), "old");
+    const std::u16string target = u"C:\\d\\renamed";
+    std::vector<std::byte> info(sizeof(FILE_RENAME_INFO) + target.size() * sizeof(WCHAR));
+    auto* const rename = reinterpret_cast<FILE_RENAME_INFO*>(info.data());
+    rename->FileNameLength = static_cast<DWORD>(target.size() * sizeof(WCHAR));
+    std::memcpy(rename->FileName, target.data(), rename->FileNameLength);
+    const auto size = static_cast<DWORD>(info.size());
+    EXPECT_FALSE(SetFileInformationByHandle(created, FileRenameInfo, rename, size));
+    EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
+    rename->ReplaceIfExists = TRUE;
+    EXPECT_TRUE(SetFileInformationByHandle(created, FileRenameInfo, rename, size));
+    EXPECT_EQ(ReadFile(_T("C:\\d\\renamed")), "abc");
+    EXPECT_FALSE(PathFileExistsW(path));
     EXPECT_FALSE(DeleteFileW(_T("C:\\d\\renamed"))) << "still open";
     file.Abort();
     EXPECT_TRUE(DeleteFileW(_T("C:\\d\\renamed")));

@@ -1,9 +1,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <vornplatform/files.h>
@@ -106,21 +108,42 @@ BOOL CopyFileW(const WCHAR* source, const WCHAR* target, BOOL failIfExists) {
 
 HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD shareMode, void* /*security*/,
                    DWORD disposition, DWORD /*attributes*/, HANDLE /*templateFile*/) {
-    if (path == nullptr || access != GENERIC_WRITE || disposition != CREATE_NEW) {
+    if (path == nullptr || (access & ~DELETE) != GENERIC_WRITE || disposition != CREATE_NEW) {
         Fail(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
-    const fs::path file = host::HostPath(path);
-    if (file.empty()) {
+    // The folder is looked for without regard to case, and the new name taken as it is written:
+    // looking for it so would read the whole folder at every call.
+    const std::u16string_view text = path;
+    const std::size_t nameStart = text.find_last_of(u"\\/") + 1;  // 0 when there is no folder
+    const std::u16string folderText(text.substr(0, nameStart));
+    const fs::path folder = folderText.empty() ? fs::path(".") : host::HostPath(folderText.c_str());
+    const std::string name = EncodeUtf8(text.substr(nameStart));
+    if (folder.empty() || name.empty() || name == "." || name == "..") {
         Fail(ERROR_PATH_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
+    const fs::path file = folder / name;
     PrepareToCreate(file);
     const Sharing sharing = (shareMode & (FILE_SHARE_READ | FILE_SHARE_WRITE)) != 0
                                 ? Sharing::WithOthers
                                 : Sharing::Exclusive;
     const int descriptor = CreateHeldFile(file, DEFFILEMODE, sharing);
     return descriptor >= 0 ? HandleOf(descriptor) : INVALID_HANDLE_VALUE;
+}
+
+BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS infoClass, void* info,
+                                DWORD size) {
+    if (file == nullptr || file == INVALID_HANDLE_VALUE)
+        return Fail(ERROR_INVALID_HANDLE);
+    const auto* rename = static_cast<const FILE_RENAME_INFO*>(info);
+    if (infoClass != FileRenameInfo || rename == nullptr || size < sizeof(FILE_RENAME_INFO) ||
+        rename->RootDirectory != nullptr || rename->FileNameLength % sizeof(WCHAR) != 0 ||
+        offsetof(FILE_RENAME_INFO, FileName) + rename->FileNameLength > size)
+        return Fail(ERROR_INVALID_PARAMETER);
+    const std::u16string target(rename->FileName, rename->FileNameLength / sizeof(WCHAR));
+    return RenameOpenFile(DescriptorOf(file), host::HostPath(target.c_str()),
+                          rename->ReplaceIfExists != 0);
 }
 
 BOOL MoveFileExW(const WCHAR* source, const WCHAR* target, DWORD flags) {

@@ -129,15 +129,16 @@ std::uint32_t RandomToken() {
 /// Names this process among the writers of a folder, anew after a fork. The process id alone does
 /// not: processes in separate PID namespaces, such as two sandboxed clients, can share one.
 std::string WriterId() {
-    static constinit std::mutex mutex;
-    static pid_t named = 0;
-    static std::string id;
-    const std::lock_guard lock(mutex);
-    if (named != getpid()) {
-        named = getpid();
-        id = std::to_string(named) + "-" + Hex(RandomToken());
+    // The process id and the token, in one word, so that a fork in the middle of a save on another
+    // thread leaves no lock taken in the child.
+    static constinit std::atomic<std::uint64_t> named{0};
+    const auto pid = static_cast<std::uint32_t>(getpid());
+    std::uint64_t id = named.load();
+    if (id >> 32 != pid) {
+        id = std::uint64_t{pid} << 32 | RandomToken();
+        named.store(id);
     }
-    return id;
+    return std::to_string(pid) + "-" + Hex(static_cast<std::uint32_t>(id));
 }
 
 std::string SiblingName(const fs::path& target) {
@@ -280,21 +281,47 @@ int OpenForReading(const fs::path& path, struct stat& status) {
     return descriptor;
 }
 
-bool Hold(int descriptor, Sharing sharing) {
+namespace {
+
+enum class Lock {
+    Held,
+    Taken,       ///< Another holds the file in a way that excludes this hold.
+    NoLocks,     ///< The file system has none.
+    Unanswered,  ///< Its lock service does not answer, as an NFS server's may not.
+    Refused,     ///< For another reason, with the last error set.
+};
+
+Lock TryLock(int descriptor, Sharing sharing) {
     const int lock = sharing == Sharing::Exclusive ? LOCK_EX : LOCK_SH;
     int result = 0;
     do
         result = flock(descriptor, lock | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result == 0)
-        return true;
-    if (errno == EWOULDBLOCK)
-        return Fail(ERROR_SHARING_VIOLATION);
-    // A file system without locks of any kind (EOPNOTSUPP is ENOTSUP here). Any other refusal, such
-    // as an emulated lock's on a descriptor without the access that it needs, is not taken for it.
-    if (errno == EOPNOTSUPP || errno == ENOSYS)
-        return true;
-    return FailOn({}, errno);
+        return Lock::Held;
+    switch (errno) {
+        case EWOULDBLOCK:
+            Fail(ERROR_SHARING_VIOLATION);
+            return Lock::Taken;
+        // EOPNOTSUPP is ENOTSUP here. An emulated lock's EBADF, on a descriptor without the access
+        // that it needs, is no sign of a file system without locks.
+        case EOPNOTSUPP:
+        case ENOSYS:
+            return Lock::NoLocks;
+        case ENOLCK:
+            return Lock::Unanswered;
+        default:
+            FailOn({}, errno);
+            return Lock::Refused;
+    }
+}
+
+}  // namespace
+
+bool Hold(int descriptor, Sharing sharing) {
+    // Without locks to be had, a file goes unheld rather than unread or unsaved.
+    const Lock lock = TryLock(descriptor, sharing);
+    return lock == Lock::Held || lock == Lock::NoLocks || lock == Lock::Unanswered;
 }
 
 int CreateHeldFile(const fs::path& path, mode_t mode, Sharing sharing) {
@@ -323,6 +350,22 @@ int CreateHeldFile(const fs::path& path, mode_t mode, Sharing sharing) {
     return descriptor;
 }
 
+bool RenameOpenFile(int descriptor, const fs::path& target, bool replace) {
+    std::error_code error;
+    const fs::path current = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+    if (error || !StillNamed(descriptor, current))
+        return Fail(ERROR_FILE_NOT_FOUND);
+    if (target.empty())
+        return Fail(ERROR_PATH_NOT_FOUND);
+    struct stat existing;
+    if (!replace && lstat(target.c_str(), &existing) == 0)
+        return Fail(ERROR_ALREADY_EXISTS);
+    if (rename(current.c_str(), target.c_str()) != 0)
+        return FailOn(target, errno);
+    FlushFolderOf(target);
+    return true;
+}
+
 HANDLE HandleOf(int descriptor) {
     // Offset by one, so that no descriptor is a null handle.
     return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(descriptor) + 1);
@@ -344,15 +387,31 @@ bool StillNamed(int descriptor, const fs::path& path) {
 BOOL DeleteUnlessHeld(const fs::path& path) {
     struct stat status;
     const bool regular = lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    // Held while it is deleted, so that no writer takes it up in between; opened for writing, as an
-    // exclusive hold needs on file systems that emulate it. One that cannot be opened so, for want
-    // of a descriptor or of leave, may be held by another, and stays.
-    const Descriptor file(
-        regular ? open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC) : -1);
+    // Held while it is deleted, so that no writer takes it up in between. Opened for writing, as an
+    // exclusive hold needs where it is emulated with byte-range locks, or else for reading, which
+    // does where holds are the system's own. One that opens neither way, for want of a descriptor
+    // or of leave, may be held by another, and stays.
+    constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    int descriptor = regular ? open(path.c_str(), O_WRONLY | kFlags) : -1;
+    if (regular && descriptor < 0 && (errno == EACCES || errno == EPERM || errno == ETXTBSY))
+        descriptor = open(path.c_str(), O_RDONLY | kFlags);
+    const Descriptor file(descriptor);
     if (regular && !file.IsOpen())
         return FailOn(path, errno);
-    if (file.IsOpen() && (!Hold(file.Get(), Sharing::Exclusive) || !StillNamed(file.Get(), path)))
-        return FALSE;
+    if (file.IsOpen()) {
+        switch (TryLock(file.Get(), Sharing::Exclusive)) {
+            case Lock::Held:
+            case Lock::NoLocks:  // Where there are none, nobody holds a file.
+                break;
+            case Lock::Unanswered:  // Another may hold it all the same.
+                return Fail(ERROR_SHARING_VIOLATION);
+            case Lock::Taken:
+            case Lock::Refused:
+                return FALSE;
+        }
+        if (!StillNamed(file.Get(), path))
+            return FALSE;
+    }
     return unlink(path.c_str()) == 0 ? TRUE : FailOn(path, errno);
 }
 

@@ -34,8 +34,9 @@ enum class Sharing {
 /// Holds an open file until its descriptor is closed. Fails with ERROR_SHARING_VIOLATION when
 /// another holds it in a way that excludes this one. The descriptor must be open for reading to be
 /// held WithOthers and for writing to be held Exclusive: file systems that emulate the hold with
-/// byte-range locks refuse it otherwise. Only on a file system that has no locks at all does the
-/// file go unheld without a failure; any other refusal fails with its own error.
+/// byte-range locks refuse it otherwise, and that refusal fails with its own error. Only on a file
+/// system that has no locks, or whose lock service does not answer, does the file go unheld
+/// without a failure.
 bool Hold(int descriptor, Sharing sharing);
 
 /// Creates a regular file that did not exist, open for reading and writing, and holds it from the
@@ -43,6 +44,11 @@ bool Hold(int descriptor, Sharing sharing);
 /// the name is taken, and with ERROR_SHARING_VIOLATION when another process took the new file
 /// before it could be held, as a cleaner of leftovers may.
 int CreateHeldFile(const std::filesystem::path& path, mode_t mode, Sharing sharing);
+
+/// Gives the open file a new name, from whichever name it has now, and puts the name on disk.
+/// Fails with ERROR_FILE_NOT_FOUND when the file has no name left, and with ERROR_ALREADY_EXISTS
+/// when the target is there and is not to be replaced.
+bool RenameOpenFile(int descriptor, const std::filesystem::path& target, bool replace);
 
 /// A file's descriptor as a Windows handle, and back.
 HANDLE HandleOf(int descriptor);
@@ -52,9 +58,9 @@ int DescriptorOf(HANDLE file);
 /// holding it. Fails with ERROR_FILE_NOT_FOUND when it does not.
 bool StillNamed(int descriptor, const std::filesystem::path& path);
 
-/// DeleteFileW: a file that is held fails with ERROR_SHARING_VIOLATION, and one that cannot be
-/// opened to tell, such as a file that this process may not write, is left too. A symbolic link is
-/// deleted itself.
+/// DeleteFileW: a file that is held fails with ERROR_SHARING_VIOLATION, and so does one whose holds
+/// cannot be told because the lock service does not answer. One that this process can open neither
+/// to write nor to read is left too. A symbolic link is deleted itself.
 BOOL DeleteUnlessHeld(const std::filesystem::path& path);
 
 struct FileContents {

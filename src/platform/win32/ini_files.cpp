@@ -42,8 +42,10 @@ UINT WrappedInteger(std::u16string_view text) {
     return isNegative ? 0 - number : number;
 }
 
+/// A name too long to be given cannot be there either.
 bool IsMissingFile(DWORD error) {
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_FILENAME_EXCED_RANGE;
 }
 
 /// Each name and its terminator, then one more terminator. A list too long for the buffer ends

@@ -22,8 +22,10 @@ inline CString ReadProfileText(const WCHAR* section, const WCHAR* key, const WCH
 /// Whether the profile read since the last error was cleared found its file there but could not
 /// read it, as against finding the key or missing the file or the key.
 inline bool ProfileReadFailed() {
+    // A name too long to be given cannot be there either.
     const DWORD error = GetLastError();
-    return error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+    return error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND &&
+           error != ERROR_PATH_NOT_FOUND && error != ERROR_FILENAME_EXCED_RANGE;
 }
 
 /// The same, but nothing when the file is there and could not be read: its default says nothing of

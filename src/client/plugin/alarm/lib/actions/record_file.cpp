@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <random>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -154,12 +157,26 @@ void RemoveLeftSiblings(const CString& path) {
 
 enum class Save { Done, TryAgain, Failed };
 
+/// Gives the open file the name `path`, replacing the file that has it.
+bool RenameOpenFile(HANDLE file, const CString& path) {
+    const DWORD nameBytes = static_cast<DWORD>(path.GetLength() * sizeof(WCHAR));
+    std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* const rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = nameBytes;
+    std::memcpy(rename->FileName, path.GetString(), nameBytes);
+    return SetFileInformationByHandle(file, FileRenameInfo, rename,
+                                      static_cast<DWORD>(buffer.size())) != FALSE;
+}
+
 /// Writes the records into a sibling that it creates new, and gives the sibling the file's name
-/// while it still holds it: no other writer opens it, and no cleaner takes it for a crashed one's.
+/// while it still holds it, through its own handle: no other writer opens it, and no cleaner
+/// deletes it or takes it for a crashed writer's, since it is shared for reading alone.
 Save SaveThrough(const CString& sibling, const CString& path,
                  const std::vector<const void*>& records, UINT recordSize) {
-    const HANDLE created = CreateFileW(sibling, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE created = CreateFileW(sibling, GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                                       CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created == INVALID_HANDLE_VALUE) {
         // The name is another writer's, for all that its id should be this process's alone.
         const DWORD error = GetLastError();
@@ -167,19 +184,22 @@ Save SaveThrough(const CString& sibling, const CString& path,
                                                                               : Save::Failed;
     }
     CFile file(created);
-    bool renamed = false;
     try {
         for (const void* record : records)
             file.Write(record, recordSize);
         file.Flush();
-        renamed = MoveFileExW(sibling, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     } catch (CFileException* error) {
         error->Delete();
+        file.Abort();
+        DeleteFileW(sibling);
+        return Save::Failed;
+    }
+    if (RenameOpenFile(created, path)) {
+        file.Abort();
+        return Save::Done;
     }
     const DWORD error = GetLastError();
     file.Abort();
-    if (renamed)
-        return Save::Done;
     DeleteFileW(sibling);
     SetLastError(error);
     // Another program deleted the sibling: the file is as it was, and a new one may do.
@@ -193,7 +213,9 @@ ReadResult detail::ReadRecords(const CString& path, void* buffer, UINT recordSiz
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone)) {
         const DWORD error = GetLastError();
-        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        // A name too long to be given cannot be there either.
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                             error == ERROR_FILENAME_EXCED_RANGE;
         return missing ? ReadResult::Missing : ReadResult::Failed;
     }
     try {

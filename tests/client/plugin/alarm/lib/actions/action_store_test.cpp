@@ -304,19 +304,27 @@ TEST(ActionFiles, AreOneWritersWholeFileWhenWritersWithTheSameProcessIdShareAPre
     StartAlarmPlugin();
     ASSERT_EQ(SetDevAction(Action(firsts.front(), 2)), 0);
 
-    // Each writer ends with the number of its saves that failed.
+    // Each writer ends with the number of its saves that failed. They begin together, once both
+    // are ready, and do not wait for the disk, so that they meet as often as they can.
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
     std::vector<pid_t> writers;
     for (const int first : firsts) {
-        const auto writer = StartAsFirstProcessOfANamespace([first] {
-            // Not waiting for the disk, the writers meet far more often.
+        const auto writer = StartAsFirstProcessOfANamespace([first, &go] {
             const FsyncCheck quick([](int) { return 0; }, false);
             StartAlarmPlugin();
+            close(go[1]);
+            char signal = 0;
+            if (read(go[0], &signal, 1) != 1)
+                return kSaves;
             int failed = 0;
             for (int save = 0; save < kSaves; ++save)
                 failed += SetDevAction(Action(first + save % kVehicles, 2, save));
             return failed;
         });
         if (!writer) {
+            // A writer that has started waits for both signals.
+            EXPECT_EQ(write(go[1], "12", 2), 2);
             for (const pid_t started : writers)
                 waitpid(started, nullptr, 0);
             GTEST_SKIP() << "This machine gives a test neither root nor a user namespace, which a "
@@ -324,6 +332,10 @@ TEST(ActionFiles, AreOneWritersWholeFileWhenWritersWithTheSameProcessIdShareAPre
         }
         writers.push_back(*writer);
     }
+    close(go[0]);
+    const char signals[] = {'1', '2'};
+    EXPECT_EQ(write(go[1], signals, sizeof signals), static_cast<ssize_t>(sizeof signals));
+    close(go[1]);
     const int torn = ReadUntilTheyEnd(writers, [&](const std::string& bytes) {
         return IsWholeFileOfFewVehicles(bytes, firsts, kVehicles);
     });
@@ -332,20 +344,56 @@ TEST(ActionFiles, AreOneWritersWholeFileWhenWritersWithTheSameProcessIdShareAPre
     EXPECT_TRUE(IsWholeFileOfFewVehicles(ReadFile(ActionPath(_T("action_ex"))), firsts, kVehicles));
 }
 
-TEST(ActionFiles, AreSavedUnderAPrefixThatMakesTheirNamesFillAFolderEntry) {
-    // "action_ex" then has a name of 250 bytes, and "default_ex" one of 251.
-    const CString prefix = CString(kActionFolder) + std::u16string(241, u'a').c_str();
+/// A prefix in the action folder that makes "action_ex" a name of `bytes` bytes, of `fill` and
+/// then "action_ex"; `fill` must have a length in bytes that divides that of the prefix.
+CString LongPrefix(int bytes, std::u16string_view fill) {
+    const int fillBytes =
+        static_cast<int>(test::Utf8(CString(std::u16string(fill).c_str())).size());
+    std::u16string name;
+    for (int length = 0; length + fillBytes <= bytes - 9; length += fillBytes)
+        name += fill;
+    return CString(kActionFolder) + name.c_str();
+}
+
+TEST(ActionFiles, AreSavedUnderEveryPrefixThatMakesTheirNamesFitAFolderEntry) {
+    // The bytes of "action_ex"'s name, and what fills the prefix: the longest names that keep
+    // themselves in their siblings' names, and the longest of all, cut at 1, 3 and 4-byte
+    // characters.
+    const std::pair<int, std::u16string_view> kCases[] = {
+        {220, u"a"}, {221, u"a"}, {255, u"a"}, {255, u"\u4e2d"}, {253, u"\U0001F68C"},
+    };
+    StartAlarmPlugin();
+    for (const auto& [bytes, fill] : kCases) {
+        const CString prefix = LongPrefix(bytes, fill);
+        SCOPED_TRACE(std::to_string(bytes) + " bytes of " +
+                     test::Utf8(CString(std::u16string(fill).c_str())));
+        PA_SetAlarmActionFilePath(prefix);
+        ASSERT_EQ(PA_Initialize(), 0);
+        for (int save = 0; save < 2; ++save)
+            EXPECT_EQ(SetDevAction(Action(1, 2, save)), 0);
+        EXPECT_EQ(test::Utf8(prefix + _T("action_ex")).size() - test::Utf8(kActionFolder).size(),
+                  static_cast<std::size_t>(bytes));
+        EXPECT_EQ(ReadFile(prefix + _T("action_ex")).size(), std::size_t{kRecordSize});
+    }
+    const auto isSibling = [](const std::string& name) { return name.ends_with(".tmp"); };
+    EXPECT_TRUE(std::ranges::none_of(ActionFiles(), isSibling));
+
+    // One byte more, and the name cannot be given.
+    PA_SetAlarmActionFilePath(LongPrefix(256, u"a"));
+    ASSERT_EQ(PA_Initialize(), 0);
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
+}
+
+TEST(Conversion, TakesAnOldFileWhoseMarkerWouldHaveANameTooLong) {
+    // "action" then has 246 bytes, "action_ex" 249 and "action.converted" 256.
+    const CString prefix = LongPrefix(249, u"a");
+    MakeFolder(kActionFolder);
+    WriteFile(prefix + _T("action"), OldRecord(1, 10));
     StartAlarmPlugin();
     PA_SetAlarmActionFilePath(prefix);
     ASSERT_EQ(PA_Initialize(), 0);
-    for (int save = 0; save < 2; ++save) {
-        EXPECT_EQ(SetDevAction(Action(1, 2, save)), 0);
-        EXPECT_EQ(SetDefaultAction(Action(0, 2, save)), 0);
-    }
-    const CString name = std::u16string(241, u'a').c_str();
-    EXPECT_THAT(Digest(name + _T("action_ex")), ElementsAre("1: 1 1 0 0"));
-    EXPECT_THAT(Digest(name + _T("default_ex")), ElementsAre("0: 1 1 0 0"));
-    EXPECT_EQ(ActionFiles().size(), 2U);
+    EXPECT_EQ(ReadFile(prefix + _T("action_ex")).size(), std::size_t{kRecordSize});
+    EXPECT_FALSE(PathFileExistsW(prefix + _T("action")));
 }
 
 TEST(Conversion, CarriesOverEachFieldOfASlotAndNothingElse) {
