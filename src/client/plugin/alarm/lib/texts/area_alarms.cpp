@@ -39,33 +39,45 @@ CString DescribeArea(int label, const CString& name, const CString& kind) {
     return Formatted(_T("%s(%s),%s(%s)"), LoadText(label), name, LoadText(kTextAreaKind), kind);
 }
 
+/// How often an object that the store still finds is looked for in its copies. Only one that turns
+/// into a point, or from one, between two of them is missed by a look.
+constexpr int kMostLooks = 4;
+
+/// The copy of the object with this id among the copies that the store hands out, if it is there.
+std::optional<_tagGPSMapMarker> FindCopy(void (*handOut)(_tagGPSMapMarker** out, int& count),
+                                         int id) {
+    _tagGPSMapMarker* objects = nullptr;
+    int count = 0;
+    handOut(&objects, count);
+    if (count <= 0)
+        return std::nullopt;
+    // In ascending order of id.
+    const _tagGPSMapMarker* const begin = objects;
+    const _tagGPSMapMarker* const end = begin + count;
+    const _tagGPSMapMarker* const found = std::lower_bound(
+        begin, end, id,
+        [](const _tagGPSMapMarker& object, int wanted) { return object.ID < wanted; });
+    std::optional<_tagGPSMapMarker> copy;
+    if (found != end && found->ID == id)
+        copy = *found;
+    LIBCOMMON_Release(objects);
+    return copy;
+}
+
 /// A copy of the stored object's marker record, if the store holds one. Another thread may delete
 /// or replace the object at any moment, and each call reads it under a hold of the store's lock of
 /// its own: label, name and kind read call by call could belong to two objects. So they all come
 /// from one copy, which the store hands out, with those of the other objects, under one hold. It
-/// hands out points apart from the rest, and an object that turns into a point, or from one, while
-/// the two are taken is not found. Nothing is read through the pointer that FindMapInfo answers.
+/// hands out points apart from the rest. Nothing is read through the pointer that FindMapInfo
+/// answers.
 std::optional<_tagGPSMapMarker> CopyOfMapObject(int id) {
-    _tagGPSMapMarkerEx* unread = nullptr;
-    if (COMMONMYMAP_FindMapInfo(id, &unread) == 0)
-        return std::nullopt;  // As most ids that are region keys are: nothing to copy.
-    for (const auto handOut : {COMMONMYMAP_GetArrayMyMapMarker, COMMONMYMAP_GetArrayMyMapPoint}) {
-        _tagGPSMapMarker* objects = nullptr;
-        int count = 0;
-        handOut(&objects, count);
-        if (count <= 0)
-            continue;
-        // In ascending order of id.
-        const _tagGPSMapMarker* const begin = objects;
-        const _tagGPSMapMarker* const end = begin + count;
-        const _tagGPSMapMarker* const found = std::lower_bound(
-            begin, end, id,
-            [](const _tagGPSMapMarker& object, int wanted) { return object.ID < wanted; });
-        std::optional<_tagGPSMapMarker> copy;
-        if (found != end && found->ID == id)
-            copy = *found;
-        LIBCOMMON_Release(objects);
-        if (copy)
+    for (int look = 0; look < kMostLooks; ++look) {
+        _tagGPSMapMarkerEx* unread = nullptr;
+        if (COMMONMYMAP_FindMapInfo(id, &unread) == 0)
+            return std::nullopt;  // As most ids that are region keys are: nothing to copy.
+        if (auto copy = FindCopy(COMMONMYMAP_GetArrayMyMapMarker, id))
+            return copy;
+        if (auto copy = FindCopy(COMMONMYMAP_GetArrayMyMapPoint, id))
             return copy;
     }
     return std::nullopt;

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <atomic>
 #include <climits>
+#include <map>
+#include <string>
 #include <thread>
 
 #include <vorndu/my_map.h>
@@ -100,27 +103,40 @@ TEST_F(AlarmTexts, AnAreaDeletedWhileTheAlarmIsFormattedIsWholeOrNotFound) {
 }
 
 TEST_F(AlarmTexts, AnAreaReplacedWhileTheAlarmIsFormattedIsOneObject) {
-    // The other thread replaces the line by a marker and back, as fast as it can, so that the
-    // replacements fall at every step of the formatting, and often more than one in one alarm.
+    // The other thread replaces the object, as fast as it can, by a line, a marker and a point in
+    // turn, so that the replacements fall at every step of the formatting, and often more than one
+    // in one alarm. A point is kept apart from the others in the store.
     constexpr int kAlarms = 5000;
-    AddMapObject(5, 4, "Route");
+    struct Object {
+        int Type;
+        const char* Name;
+        std::string Detail;
+    };
+    const Object objects[] = {
+        {4, "Route", "<84153>(Route),<84120>(<69110>)"},
+        {2, "Depot", "<84152>(Depot),<84120>(<84125>)"},
+        {1, "Stop", "<84152>(Stop),<84120>(<69109>)"},
+    };
+    AddMapObject(5, objects[0].Type, objects[0].Name);
     std::atomic<int> replaced = 0;
     const std::jthread map([&](const std::stop_token& stop) {
-        for (bool line = false; !stop.stop_requested(); line = !line, ++replaced)
-            AddMapObject(5, line ? 4 : 2, line ? "Route" : "Depot");
+        for (int next = 1; !stop.stop_requested(); next = (next + 1) % 3, ++replaced)
+            AddMapObject(5, objects[next].Type, objects[next].Name);
     });
     while (replaced.load() == 0)
         std::this_thread::yield();
-    const std::string line = "<84153>(Route),<84120>(<69110>)";
-    const std::string marker = "<84152>(Depot),<84120>(<84125>)";
-    int mixed = 0;
-    std::string firstMixed;
-    for (int alarm = 0; alarm < kAlarms; ++alarm) {
-        const std::string detail = Show({.Type = 200, .Param2 = 5}).Detail;
-        if (detail != line && detail != marker && mixed++ == 0)
-            firstMixed = detail;
+    // Not found only when the object turned into a point, or from one, at each of several looks.
+    const std::string notFound = "<84121>(5),<84120>(<84123>)";
+    std::map<std::string, int> seen;
+    for (int alarm = 0; alarm < kAlarms; ++alarm)
+        ++seen[Show({.Type = 200, .Param2 = 5}).Detail];
+    for (const auto& entry : seen) {
+        const std::string& detail = entry.first;
+        const bool isOneObject = std::ranges::any_of(
+            objects, [&](const Object& object) { return detail == object.Detail; });
+        EXPECT_TRUE(isOneObject || detail == notFound) << entry.second << " times: " << detail;
     }
-    EXPECT_EQ(mixed, 0) << "of " << kAlarms << " texts, the first: " << firstMixed;
+    EXPECT_TRUE(seen.contains(objects[0].Detail) && seen.contains(objects[2].Detail));
 }
 
 TEST_F(AlarmTexts, ARoadKindWithoutATextIsEmpty) {
