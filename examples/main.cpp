@@ -149,6 +149,9 @@ void OnAlarm(const _tagAlarmDevInfo& alarm) {
 
 // What the client does on an alarm is the user's choice, and is on disk as soon as it is set.
 void KeepAlarmAction(long vehicle) {
+    // An empty prefix would put the action files in the current folder.
+    if (COMMONCONFIG_GetArmActionPath().IsEmpty())
+        return Print(_T("Without a data folder, no action is stored."));
     _tagAlarmAction action{};
     action.VehiID = COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_VEHI_ID);
     action.AlarmType = ALARM_TYPE_OVERSPEED;
