@@ -39,8 +39,8 @@ VORNDU_API CString COMMONCONFIG_GetAppDataPath();
 VORNDU_API CString COMMONCONFIG_GetUserAppDataPath();
 
 /// "Preview\", "AlarmAction\" and "DevUserInfo\" in the user folder. Empty before a login, and
-/// without a data folder. PA_SetAlarmActionFilePath takes an empty prefix for the current folder, so
-/// a client that has none stores no actions rather than hand it on.
+/// without a data folder. PA_SetAlarmActionFilePath takes an empty prefix for the current folder,
+/// so a client that has none stores no actions rather than hand it on.
 VORNDU_API CString COMMONCONFIG_GetPreviewPath();
 VORNDU_API CString COMMONCONFIG_GetArmActionPath();
 VORNDU_API CString COMMONCONFIG_GetDevUserInfoPath();
