@@ -104,6 +104,16 @@ TEST_F(FleetUpdate, NoIndexKeepsADeviceThatWasTakenOutBetweenUpdates) {
     EXPECT_EQ(COMMONMGRVEHI_FindVechicleFromDevID(11), 0);
 }
 
+TEST_F(FleetUpdate, ADeviceDeletedAfterTheUpdateLeavesTheFindAsItWasAndTakesNoReport) {
+    const long vehicle = test::RegisterVehicle("V1", VehicleRecord(1), {DeviceRecord(11, "D1")});
+    COMMONVEHICLE_ClearDevice(vehicle);
+    const auto report = test::Report("D1");
+    EXPECT_EQ(COMMONMGRVEHI_FindVehicleFromDev(report.DevIDNO), vehicle);
+    EXPECT_EQ(COMMONVEHICLE_UpdateVehiRunning(vehicle, &report, 0), 0);
+    EXPECT_EQ(COMMONVEHICLE_GetVehiInitialStatus(vehicle)->Gps.Time.Packed,
+              test::kReportTime.Packed);
+}
+
 TEST_F(FleetUpdate, ASharedDeviceStaysFoundWhileAnyVehicleListsIt) {
     const auto a = MakeVehicle("A", VehicleRecord(1), {DeviceRecord(11, "D1")});
     const auto b = MakeVehicle("B", VehicleRecord(1), {DeviceRecord(11, "D1")});

@@ -56,6 +56,25 @@ TEST_F(VehicleRunning, AReportGoesToTheVehicleAndToItsDeviceInEitherCase) {
     EXPECT_THAT((std::vector{own.Minute(), ofQ.Minute(), Int(34)}), ElementsAre(10, 10, 1));
 }
 
+TEST_F(VehicleRunning, AReportFindsTheDevicesAsTheListNowHasThem) {
+    COMMONVEHICLE_DelDevice(m_vehicle, Device("R"));
+    EXPECT_EQ(Push(ReportAt("R", 1)), 0);
+    EXPECT_EQ(Push(ReportAt("Q", 2)), 1);
+
+    long third = Device("third");
+    const test::Owned dropped(Device("Q"));
+    COMMONVEHICLE_SetUpDateDeviceList(m_vehicle, &third, 1);
+    EXPECT_EQ(Push(ReportAt("Q", 3)), 0);
+    EXPECT_EQ(Push(ReportAt("third", 4)), 1);
+    EXPECT_EQ(COMMONDEV_GetVehiRunning(third)->Gps.Time.Minute(), 4);
+
+    COMMONVEHICLE_ClearDevice(m_vehicle);
+    EXPECT_EQ(Push(ReportAt("third", 5)), 0);
+    COMMONVEHICLE_AddDevice(m_vehicle, test::MakeDevice(DeviceRecord(4, "New")));
+    EXPECT_EQ(Push(ReportAt("NEW", 6)), 1);
+    EXPECT_EQ(COMMONDEV_GetVehiRunning(Device("New"))->Gps.Time.Minute(), 6);
+}
+
 TEST_F(VehicleRunning, TheFirstTwoDevicesCompeteForTheStateAndTheTime) {
     struct Side {
         int Online;

@@ -86,7 +86,7 @@ void CVehicleBaseMgr::AddIdIndex(CVehicleBase& vehicle, const VehiclesById& form
 
 void CVehicleBaseMgr::AddDevIndex(CVehicleBase& vehicle) {
     vehicle.ForEachDevice([&](const CDevBase& device) {
-        m_byDeviceIdno.Add(device.GetIDNOView(), vehicle);
+        m_byDeviceIdno.Add(device.GetIDNOView(), vehicle, device);
         m_byDeviceId.try_emplace(device.GetDevID(), &vehicle);
     });
 }

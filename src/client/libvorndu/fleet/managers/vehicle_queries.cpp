@@ -3,6 +3,7 @@
 
 #include "fleet/managers/vehicle_manager.h"
 #include "fleet/model/map_lookup.h"
+#include "fleet/model/report_lines.h"
 #include "foundation/bad_input.h"
 #include "settings/user/app_info.h"
 
@@ -79,7 +80,15 @@ CVehicleBase* CVehicleBaseMgr::FindDvsDeviceByIDNO(std::string_view vehicleIdno)
 
 CVehicleBase* CVehicleBaseMgr::FindVehicleFromDev(std::string_view deviceIdno) const {
     const CAutoLock lock(&m_deviceIndexLock);
-    return m_byDeviceIdno.Find(deviceIdno);
+    const CDeviceIdnoIndex::Entry found = m_byDeviceIdno.Find(deviceIdno);
+    if (found.Vehicle != nullptr) {
+        // A client finds a device's vehicle to hand it that device's report, and in a large
+        // fleet the vehicle and the device are each a cache miss. Asked for now, both arrive
+        // while the client makes its next call, rather than one after the other within it.
+        PrefetchForWrite(found.Vehicle->GetReportLines());
+        PrefetchForWrite(found.DeviceLines);
+    }
+    return found.Vehicle;
 }
 
 CVehicleBase* CVehicleBaseMgr::FindVechicleFromDevID(int deviceId) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include <vorndu/device_records.h>
@@ -9,6 +11,7 @@
 #include "fleet/model/address_holder.h"
 #include "fleet/model/device_status.h"
 #include "fleet/model/module_numbers.h"
+#include "fleet/model/report_lines.h"
 #include "foundation/bad_input.h"
 
 /// One terminal of a vehicle. All that it holds comes from the client; see <vorndu/device.h> for
@@ -153,6 +156,11 @@ public:
     bool GetUpdateVehiRunning() const { return m_status.GetUpdateVehiRunning(); }
     void SetUpdateVehiRunning(int value) { m_status.SetUpdateVehiRunning(value); }
     bool IsVehiRunningValid() const { return m_status.IsRunningValid(); }
+    /// What a report reads and writes of the device: the state, and the IDNO to match.
+    ReportLines GetReportLines() const {
+        return {reinterpret_cast<const std::byte*>(&m_status),
+                reinterpret_cast<const std::byte*>(std::end(m_relation.DevIDNO))};
+    }
 
     bool IsLost() const;
     bool GetLostInfo(_tagGPSTime& time, int& seconds) const;

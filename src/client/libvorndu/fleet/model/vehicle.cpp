@@ -86,6 +86,11 @@ void CVehicleBase::RefreshFrom(const CVehicleBase& source) {
     CopyVehicleDevList(source.m_devices);
 }
 
+ReportLines CVehicleBase::GetReportLines() const {
+    return {reinterpret_cast<const std::byte*>(&m_lock),
+            static_cast<const std::byte*>(m_devices.EndOfFirst())};
+}
+
 void CVehicleBase::SetDevInfo(const _tagGPSDevInfo* info) {
     if (info == nullptr)
         return;

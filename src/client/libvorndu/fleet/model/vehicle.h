@@ -16,6 +16,8 @@
 #include "fleet/model/device_status.h"
 #include "fleet/model/gps_source.h"
 #include "fleet/model/handles.h"
+#include "fleet/model/owned_devices.h"
+#include "fleet/model/report_lines.h"
 #include "foundation/bad_input.h"
 #include "foundation/locks.h"
 
@@ -34,6 +36,9 @@ public:
     /// What a fleet update does to a vehicle: it takes the source's record, held sample, running
     /// state if that is newer, and clones of its devices. The source may be the vehicle itself.
     void RefreshFrom(const CVehicleBase& source);
+
+    /// What a report to the vehicle's first device reads and writes of the vehicle itself.
+    ReportLines GetReportLines() const;
 
     // The record and the IDNO.
 
@@ -255,8 +260,6 @@ public:
     CDevBase* GetDevInfo(int selector, int n) const;
 
 private:
-    using OwnedDevices = std::vector<std::unique_ptr<CDevBase>>;
-
     template <class Value>
     Value Load(const Value& member) const {
         const CAutoLock lock(&m_lock);
@@ -272,11 +275,8 @@ private:
     template <class Test>
     CDevBase* FirstDevice(Test test) const {
         const CAutoLock lock(&m_lock);
-        for (const auto& device : m_devices) {
-            if (std::invoke(test, *device))
-                return device.get();
-        }
-        return nullptr;
+        return m_devices.FindFirst(
+            [&](const CDevBase& device) { return std::invoke(test, device); });
     }
 
     template <class Test>
@@ -294,16 +294,17 @@ private:
         return CallOn<CDevBase>(ToHandle(GetMainDev()), operation, arguments...);
     }
 
-    void CopyVehicleDevList(const OwnedDevices& devices);
+    void CopyVehicleDevList(const COwnedDevices& devices);
     _tagGPSVehicleGps LoadOwnGps() const { return Load(GetVehiInitialStatus()->Gps); }
     CString LoadInfoText(const char (&field)[16]) const;
     bool HasLayout3Texts() const;
     CString DescribeOnlineState(int onlineTextId) const;
 
-    // A report touches the first three, so they lie together.
+    // A report reads and writes the lock, the state and the first device's address, so they lie
+    // together in this order; GetReportLines says where.
     mutable CMutexLock m_lock;
-    OwnedDevices m_devices;
     CDevStatus m_status;
+    COwnedDevices m_devices;
     _tagGPSDevInfo m_info{};
     char m_idno[kIdnoWidth] = {};
     CGpsSource m_gpsSource;

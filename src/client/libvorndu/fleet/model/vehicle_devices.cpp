@@ -1,6 +1,5 @@
 // The vehicle's list of devices, and the ways to find one.
 #include <algorithm>
-#include <tuple>
 
 #include <vorndu/device.h>
 
@@ -21,7 +20,7 @@ void CVehicleBase::AddDevice(const CDevBase* device) {
         return;
     auto copy = CVMgrDevice::CloneDevice(*device);
     const CAutoLock lock(&m_lock);
-    m_devices.push_back(std::move(copy));
+    m_devices.Append(std::move(copy));
 }
 
 void CVehicleBase::DelDevice(const CDevBase* device) {
@@ -30,34 +29,32 @@ void CVehicleBase::DelDevice(const CDevBase* device) {
     const CAutoLock lock(&m_lock);
     const auto found = std::ranges::find(m_devices, device->GetDevID(), &CDevBase::GetDevID);
     if (found != m_devices.end())
-        m_devices.erase(found);
+        m_devices.Erase(found);
 }
 
 void CVehicleBase::ClearDevice() {
     const CAutoLock lock(&m_lock);
-    m_devices.clear();
+    m_devices.Clear();
 }
 
-void CVehicleBase::CopyVehicleDevList(const OwnedDevices& devices) {
+void CVehicleBase::CopyVehicleDevList(const COwnedDevices& devices) {
     // The present devices go last, because they may be the ones to copy.
-    OwnedDevices clones;
+    COwnedDevices::Items clones;
     clones.reserve(devices.size());
     for (const auto& device : devices)
         clones.push_back(CVMgrDevice::CloneDevice(*device));
-    m_devices = std::move(clones);
+    m_devices.Assign(std::move(clones));
 }
 
 void CVehicleBase::SetUpDateDeviceList(std::span<CDevBase* const> devices) {
     const CAutoLock lock(&m_lock);
-    m_devices.reserve(devices.size());  // Nothing may fail once devices are without an owner.
-    for (auto& device : m_devices)
-        std::ignore = device.release();
-    m_devices.clear();
+    m_devices.Reserve(devices.size());  // Nothing may fail once devices are without an owner.
+    m_devices.ReleaseAll();
 
     for (CDevBase* device : devices) {
         const auto isThatDevice = [device](const CDevBase& listed) { return &listed == device; };
         if (device != nullptr && !AnyDevice(isThatDevice))
-            m_devices.emplace_back(device);
+            m_devices.Append(COwnedDevices::Device(device));
     }
 }
 

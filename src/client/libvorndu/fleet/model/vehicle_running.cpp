@@ -75,13 +75,12 @@ bool CVehicleBase::UpdateVehiRunning(const _GPSVehicleState* state, bool onlyIfN
 
     const CAutoLock lock(&m_lock);
     m_status.UpdateVehiRunning(state, onlyIfNewer);
-    for (const auto& device : m_devices) {
-        if (EqualInEitherCase(device->GetIDNOView(), idno)) {
-            device->UpdateVehiRunning(state, onlyIfNewer);
-            return true;
-        }
-    }
-    return false;
+    CDevBase* const device = m_devices.FindFirst(
+        [idno](const CDevBase& listed) { return EqualInEitherCase(listed.GetIDNOView(), idno); });
+    if (device == nullptr)
+        return false;
+    device->UpdateVehiRunning(state, onlyIfNewer);
+    return true;
 }
 
 const _GPSVehicleState* CVehicleBase::GetVehiRunning() const {
