@@ -74,6 +74,20 @@ std::optional<WIN32_FIND_DATAW> FoundEntry(const fs::path& path, std::u16string_
     return found;
 }
 
+/// A path's folder, as a host path (the current folder when it names none; empty when it cannot
+/// be one), and its last name.
+struct SplitPath {
+    fs::path Folder;
+    std::u16string_view Name;
+};
+
+SplitPath SplitAtLastName(std::u16string_view path) {
+    const std::size_t nameStart = path.find_last_of(u"\\/") + 1;  // 0 when there is no folder
+    const std::u16string folder(path.substr(0, nameStart));
+    return {folder.empty() ? fs::path(".") : host::HostPath(folder.c_str()),
+            path.substr(nameStart)};
+}
+
 FileSearch* SearchOf(HANDLE search) {
     if (search == nullptr || search == INVALID_HANDLE_VALUE) {
         Fail(ERROR_INVALID_HANDLE);
@@ -114,11 +128,8 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD shareMode, void* /*sec
     }
     // The folder is looked for without regard to case, and the new name taken as it is written:
     // looking for it so would read the whole folder at every call.
-    const std::u16string_view text = path;
-    const std::size_t nameStart = text.find_last_of(u"\\/") + 1;  // 0 when there is no folder
-    const std::u16string folderText(text.substr(0, nameStart));
-    const fs::path folder = folderText.empty() ? fs::path(".") : host::HostPath(folderText.c_str());
-    const std::string name = EncodeUtf8(text.substr(nameStart));
+    const auto [folder, lastName] = SplitAtLastName(path);
+    const std::string name = EncodeUtf8(lastName);
     if (folder.empty() || name.empty() || name == "." || name == "..") {
         Fail(ERROR_PATH_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
@@ -171,10 +182,7 @@ HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* found) {
         Fail(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
-    const std::u16string_view text = pattern;
-    const std::size_t nameStart = text.find_last_of(u"\\/") + 1;  // 0 when there is no folder
-    const std::u16string folderText(text.substr(0, nameStart));
-    const fs::path folder = folderText.empty() ? fs::path(".") : host::HostPath(folderText.c_str());
+    const auto [folder, namePattern] = SplitAtLastName(pattern);
 
     auto search = std::make_unique<FileSearch>();
     std::error_code error;
@@ -190,7 +198,7 @@ HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* found) {
     }
     for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
         const std::u16string name = DecodeUtf8(entry->path().filename().native());
-        if (!MatchesPattern(name, text.substr(nameStart)))
+        if (!MatchesPattern(name, namePattern))
             continue;
         if (const auto entryFound = FoundEntry(entry->path(), name))
             search->Found.push_back(*entryFound);

@@ -97,11 +97,15 @@ std::string Hex(std::uint32_t value) {
     return text;
 }
 
-/// FNV-1a.
+/// The 32-bit FNV-1a hash's constants.
+constexpr std::uint32_t kFnvOffsetBasis = 2166136261U;
+constexpr std::uint32_t kFnvPrime = 16777619U;
+
+/// Stands for a long name in its siblings' names.
 std::uint32_t HashOf(std::string_view bytes) {
-    std::uint32_t hash = 2166136261U;
+    std::uint32_t hash = kFnvOffsetBasis;
     for (const char byte : bytes)
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
+        hash = (hash ^ static_cast<unsigned char>(byte)) * kFnvPrime;
     return hash;
 }
 

@@ -39,12 +39,16 @@ int Utf8Length(WCHAR character, WCHAR next) {
     return isPair ? 4 : 3;
 }
 
+/// The 32-bit FNV-1a hash's constants.
+constexpr DWORD kFnvOffsetBasis = 2166136261U;
+constexpr DWORD kFnvPrime = 16777619U;
+
 /// FNV-1a of the name without regard to case, as names are compared.
 DWORD HashOf(CString name) {
     name.MakeLower();
-    DWORD hash = 2166136261U;
+    DWORD hash = kFnvOffsetBasis;
     for (int index = 0; index < name.GetLength(); ++index)
-        hash = (hash ^ static_cast<DWORD>(name.GetAt(index))) * 16777619U;
+        hash = (hash ^ static_cast<DWORD>(name.GetAt(index))) * kFnvPrime;
     return hash;
 }
 
