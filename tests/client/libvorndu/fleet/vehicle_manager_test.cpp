@@ -114,6 +114,39 @@ TEST_F(FleetUpdate, ADeviceDeletedAfterTheUpdateLeavesTheFindAsItWasAndTakesNoRe
               test::kReportTime.Packed);
 }
 
+TEST_F(FleetUpdate, EveryDeviceOfALargeFleetIsFoundAndNoOtherIdno) {
+    // More devices than vehicles, so that the index grows twice while it is built, and enough of
+    // them that IDNOs whose hashes share their lead byte meet in the probe sequences.
+    constexpr int kVehicles = 1500;
+    constexpr int kDevicesEach = 4;
+    const auto idno = [](int vehicle, int device) {
+        return "Dev" + std::to_string(vehicle) + "-" + std::to_string(device);
+    };
+    std::vector<test::Owned> sources;
+    for (int vehicle = 0; vehicle < kVehicles; ++vehicle) {
+        std::vector<_tagGPSVehiDevRelation> devices;
+        for (int device = 0; device < kDevicesEach; ++device)
+            devices.push_back(DeviceRecord(vehicle * kDevicesEach + device, idno(vehicle, device)));
+        sources.push_back(
+            MakeVehicle("V" + std::to_string(vehicle), VehicleRecord(vehicle + 1), devices));
+    }
+    RegisterFleet(test::HandlesOf(sources));
+
+    int misfound = 0;
+    int foundOthers = 0;
+    for (int vehicle = 0; vehicle < kVehicles; ++vehicle) {
+        const long held = Held(("V" + std::to_string(vehicle)).c_str());
+        for (int device = 0; device < kDevicesEach; ++device) {
+            const std::string own = idno(vehicle, device);
+            misfound += COMMONMGRVEHI_FindVehicleFromDev(own.c_str()) != held;
+            for (const std::string& other : {own + "0", "x" + own, "d" + own.substr(1)})
+                foundOthers += COMMONMGRVEHI_FindVehicleFromDev(other.c_str()) != 0;
+        }
+    }
+    EXPECT_EQ(misfound, 0);
+    EXPECT_EQ(foundOthers, 0);
+}
+
 TEST_F(FleetUpdate, ASharedDeviceStaysFoundWhileAnyVehicleListsIt) {
     const auto a = MakeVehicle("A", VehicleRecord(1), {DeviceRecord(11, "D1")});
     const auto b = MakeVehicle("B", VehicleRecord(1), {DeviceRecord(11, "D1")});

@@ -2,55 +2,76 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
+#include <limits>
 #include <utility>
 
 #include "fleet/model/device.h"
 
-CDeviceIdnoIndex::Entry CDeviceIdnoIndex::Find(std::string_view idno) const {
-    if (idno.size() > kIdnoWidth)
-        return {};
-    return m_slots[SlotOf(idno)].Found;
-}
-
 void CDeviceIdnoIndex::Add(std::string_view idno, CVehicleBase& vehicle, const CDevBase& device) {
     if (idno.size() > kIdnoWidth)
         return;
-    if (2 * (m_used + 1) > m_slots.size())
-        Grow();
-    Slot& slot = m_slots[SlotOf(idno)];
-    if (!slot.IsTaken) {
-        std::ranges::copy(idno, slot.Idno);
-        slot.Length = static_cast<std::uint8_t>(idno.size());
-        slot.IsTaken = true;
-        ++m_used;
+    const std::size_t hash = HashOf(idno);
+    std::size_t slot = SlotOf(idno, hash);
+    if (m_tags[slot] == kFree) {
+        // An entry's number must fit its slot; so many devices would not fit in memory anyway.
+        if (m_entries.size() == std::numeric_limits<std::uint32_t>::max())
+            return;
+        if (2 * (m_entries.size() + 1) > m_tags.size()) {
+            Grow();
+            slot = SlotOf(idno, hash);
+        }
+        m_tags[slot] = TagOf(hash);
+        m_entryOfSlot[slot] = static_cast<std::uint32_t>(m_entries.size());
+        Idno& held = m_idnos.emplace_back();
+        std::ranges::copy(idno, held.Text);
+        held.Length = static_cast<std::uint8_t>(idno.size());
+        m_entries.emplace_back();
     }
-    if (slot.Found.Vehicle == nullptr)
-        slot.Found = {&vehicle, device.GetReportLines()};
+    Entry& entry = m_entries[m_entryOfSlot[slot]];
+    if (entry.Vehicle == nullptr)
+        entry = {&vehicle, device.GetReportLines()};
 }
 
 bool CDeviceIdnoIndex::Remove(std::string_view idno) {
     if (idno.size() > kIdnoWidth)
         return false;
-    return std::exchange(m_slots[SlotOf(idno)].Found, {}).Vehicle != nullptr;
+    const std::size_t slot = SlotOf(idno, HashOf(idno));
+    if (m_tags[slot] == kFree)
+        return false;
+    return std::exchange(m_entries[m_entryOfSlot[slot]], {}).Vehicle != nullptr;
 }
 
 void CDeviceIdnoIndex::Reset(std::size_t expectedSize) {
-    m_slots = std::vector<Slot>(std::bit_ceil(2 * expectedSize));
-    m_used = 0;
+    const std::size_t slots = std::bit_ceil(2 * expectedSize);
+    m_tags.assign(slots, kFree);
+    m_entryOfSlot.assign(slots, 0);
+    m_entries.clear();
+    m_entries.reserve(expectedSize);
+    m_idnos.clear();
+    m_idnos.reserve(expectedSize);
 }
 
-std::size_t CDeviceIdnoIndex::SlotOf(std::string_view idno) const {
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t index = std::hash<std::string_view>()(idno) & mask;
-    while (m_slots[index].IsTaken && m_slots[index].GetIdno() != idno)
-        index = (index + 1) & mask;
-    return index;
+std::size_t CDeviceIdnoIndex::SlotOf(std::string_view idno, std::size_t hash) const {
+    const std::uint8_t tag = TagOf(hash);
+    const std::size_t mask = m_tags.size() - 1;
+    std::size_t slot = hash & mask;
+    while (m_tags[slot] != kFree &&
+           (m_tags[slot] != tag || m_idnos[m_entryOfSlot[slot]].Get() != idno))
+        slot = (slot + 1) & mask;
+    return slot;
 }
 
 void CDeviceIdnoIndex::Grow() {
-    for (const Slot& slot : std::exchange(m_slots, std::vector<Slot>(2 * m_slots.size()))) {
-        if (slot.IsTaken)
-            m_slots[SlotOf(slot.GetIdno())] = slot;
+    const std::size_t slots = 2 * m_tags.size();
+    m_tags.assign(slots, kFree);
+    m_entryOfSlot.assign(slots, 0);
+    const std::size_t mask = slots - 1;
+    for (std::size_t entry = 0; entry < m_idnos.size(); ++entry) {
+        const std::size_t hash = HashOf(m_idnos[entry].Get());
+        std::size_t slot = hash & mask;
+        while (m_tags[slot] != kFree)
+            slot = (slot + 1) & mask;
+        m_tags[slot] = TagOf(hash);
+        m_entryOfSlot[slot] = static_cast<std::uint32_t>(entry);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -14,9 +15,12 @@ class CDevBase;
 
 /// Which vehicle holds the device with an IDNO. It takes no lock; its owner does.
 ///
-/// Every report is looked up here, and in a large fleet the time goes into cache misses. So this is
-/// one flat table of slots that each fill one cache line, with the IDNO in the slot: a look-up
-/// usually costs one miss.
+/// Every report is looked up here, and in a large fleet the time goes into cache misses: the
+/// vehicle's and the device's lines are a miss each whenever the fleet outgrows the cache. So the
+/// index keeps what a look-up must read before it knows those lines small and apart from the rest,
+/// where it stays in the cache: a byte of the IDNO's hash for each slot, the entry that each slot
+/// names, and each entry's vehicle and device. The IDNOs themselves lie apart, and are compared
+/// while the vehicle's and the device's lines are on their way.
 class CDeviceIdnoIndex {
 public:
     /// What a look-up finds: the vehicle, or null, and the lines that a report to the device
@@ -29,35 +33,65 @@ public:
     /// An IDNO is at most its field wide; a longer one is never held.
     static constexpr std::size_t kIdnoWidth = sizeof(_tagGPSVehiDevRelation::DevIDNO);
 
-    Entry Find(std::string_view idno) const;
+    Entry Find(std::string_view idno) const {
+        return Find(idno, [](const Entry& /*likely*/) {});
+    }
+    /// Hands `ahead` the entry that the IDNO most likely has before its IDNO is compared, so that
+    /// what the caller asks of that entry can arrive during the comparison.
+    template <class Ahead>
+    Entry Find(std::string_view idno, Ahead ahead) const;
 
     /// A device that has a vehicle keeps it.
     void Add(std::string_view idno, CVehicleBase& vehicle, const CDevBase& device);
-    /// Answers whether the device had a vehicle. The IDNO keeps its slot until the next Reset, so
+    /// Answers whether the device had a vehicle. The IDNO keeps its entry until the next Reset, so
     /// that no search is cut short.
     bool Remove(std::string_view idno);
     /// Empties the index, and makes room for this many devices.
     void Reset(std::size_t expectedSize);
 
 private:
-    /// The size of a cache line of the x86 processors that the libraries run on.
-    static constexpr std::size_t kLineSize = 64;
+    /// The tag of a free slot; a taken one's is never 0.
+    static constexpr std::uint8_t kFree = 0;
 
-    struct alignas(kLineSize) Slot {
-        char Idno[kIdnoWidth] = {};
+    struct Idno {
+        char Text[kIdnoWidth] = {};
         std::uint8_t Length = 0;
-        bool IsTaken = false;
-        Entry Found;
 
-        std::string_view GetIdno() const { return {Idno, Length}; }
+        std::string_view Get() const { return {Text, Length}; }
     };
-    static_assert(sizeof(Slot) == kLineSize);
+
+    static std::size_t HashOf(std::string_view idno) { return std::hash<std::string_view>()(idno); }
+    static std::uint8_t TagOf(std::size_t hash) {
+        // The bits above those that choose the slot, in any table that fits in memory.
+        return static_cast<std::uint8_t>(1 + (hash >> (8 * sizeof(hash) - 8)) % 255);
+    }
 
     /// The IDNO's slot, or the free one that it would get.
-    std::size_t SlotOf(std::string_view idno) const;
+    std::size_t SlotOf(std::string_view idno, std::size_t hash) const;
     void Grow();
 
-    /// A power of two in size, and never more than half full.
-    std::vector<Slot> m_slots = std::vector<Slot>(1);
-    std::size_t m_used = 0;
+    // The slots: a power of two of them, never more than half taken.
+    std::vector<std::uint8_t> m_tags = std::vector<std::uint8_t>(1, kFree);
+    std::vector<std::uint32_t> m_entryOfSlot = std::vector<std::uint32_t>(1);
+    // The entries, in the order in which their IDNOs were first added.
+    std::vector<Entry> m_entries;
+    std::vector<Idno> m_idnos;
 };
+
+template <class Ahead>
+CDeviceIdnoIndex::Entry CDeviceIdnoIndex::Find(std::string_view idno, Ahead ahead) const {
+    if (idno.size() > kIdnoWidth)
+        return {};
+    const std::size_t hash = HashOf(idno);
+    const std::uint8_t tag = TagOf(hash);
+    const std::size_t mask = m_tags.size() - 1;
+    for (std::size_t slot = hash & mask; m_tags[slot] != kFree; slot = (slot + 1) & mask) {
+        if (m_tags[slot] != tag)
+            continue;
+        const std::uint32_t entry = m_entryOfSlot[slot];
+        ahead(m_entries[entry]);
+        if (m_idnos[entry].Get() == idno)
+            return m_entries[entry];
+    }
+    return {};
+}

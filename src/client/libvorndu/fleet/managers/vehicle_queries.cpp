@@ -80,15 +80,17 @@ CVehicleBase* CVehicleBaseMgr::FindDvsDeviceByIDNO(std::string_view vehicleIdno)
 
 CVehicleBase* CVehicleBaseMgr::FindVehicleFromDev(std::string_view deviceIdno) const {
     const CAutoLock lock(&m_deviceIndexLock);
-    const CDeviceIdnoIndex::Entry found = m_byDeviceIdno.Find(deviceIdno);
-    if (found.Vehicle != nullptr) {
-        // A client finds a device's vehicle to hand it that device's report, and in a large
-        // fleet the vehicle and the device are each a cache miss. Asked for now, both arrive
-        // while the client makes its next call, rather than one after the other within it.
-        PrefetchForWrite(found.Vehicle->GetReportLines());
-        PrefetchForWrite(found.DeviceLines);
-    }
-    return found.Vehicle;
+    // A client finds a device's vehicle to hand it that device's report, and in a large fleet the
+    // vehicle, the device and the IDNO to compare are each a cache miss. Asked for before the
+    // comparison, all three arrive together, rather than one after the other.
+    return m_byDeviceIdno
+        .Find(deviceIdno,
+              [](const CDeviceIdnoIndex::Entry& likely) {
+                  if (likely.Vehicle != nullptr)
+                      PrefetchForWrite(likely.Vehicle->GetReportLines());
+                  PrefetchForWrite(likely.DeviceLines);
+              })
+        .Vehicle;
 }
 
 CVehicleBase* CVehicleBaseMgr::FindVechicleFromDevID(int deviceId) const {

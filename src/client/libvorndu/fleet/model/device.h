@@ -207,7 +207,7 @@ private:
 
     // A report reads the IDNO at the start of the record and writes the state, so they lie
     // together.
-    CDevStatus m_status;
+    alignas(kCacheLineSize) CDevStatus m_status;
     _tagGPSVehiDevRelation m_relation{};
     CModuleNumbers m_channels;
     CModuleNumbers m_inputs;

@@ -302,7 +302,7 @@ private:
 
     // A report reads and writes the lock, the state and the first device's address, so they lie
     // together in this order; GetReportLines says where.
-    mutable CMutexLock m_lock;
+    alignas(kCacheLineSize) mutable CMutexLock m_lock;
     CDevStatus m_status;
     COwnedDevices m_devices;
     _tagGPSDevInfo m_info{};
