@@ -130,21 +130,26 @@ TEST_F(FleetUpdate, EveryDeviceOfALargeFleetIsFoundAndNoOtherIdno) {
         sources.push_back(
             MakeVehicle("V" + std::to_string(vehicle), VehicleRecord(vehicle + 1), devices));
     }
-    RegisterFleet(test::HandlesOf(sources));
-
-    int misfound = 0;
-    int foundOthers = 0;
-    for (int vehicle = 0; vehicle < kVehicles; ++vehicle) {
-        const long held = Held(("V" + std::to_string(vehicle)).c_str());
-        for (int device = 0; device < kDevicesEach; ++device) {
-            const std::string own = idno(vehicle, device);
-            misfound += COMMONMGRVEHI_FindVehicleFromDev(own.c_str()) != held;
-            for (const std::string& other : {own + "0", "x" + own, "d" + own.substr(1)})
-                foundOthers += COMMONMGRVEHI_FindVehicleFromDev(other.c_str()) != 0;
+    const auto expectEveryDeviceFound = [&] {
+        int misfound = 0;
+        int foundOthers = 0;
+        for (int vehicle = 0; vehicle < kVehicles; ++vehicle) {
+            const long held = Held(("V" + std::to_string(vehicle)).c_str());
+            for (int device = 0; device < kDevicesEach; ++device) {
+                const std::string own = idno(vehicle, device);
+                misfound += COMMONMGRVEHI_FindVehicleFromDev(own.c_str()) != held;
+                for (const std::string& other : {own + "0", "x" + own, "d" + own.substr(1)})
+                    foundOthers += COMMONMGRVEHI_FindVehicleFromDev(other.c_str()) != 0;
+            }
         }
-    }
-    EXPECT_EQ(misfound, 0);
-    EXPECT_EQ(foundOthers, 0);
+        EXPECT_EQ(misfound, 0);
+        EXPECT_EQ(foundOthers, 0);
+    };
+    RegisterFleet(test::HandlesOf(sources));
+    expectEveryDeviceFound();
+    // A later update takes each vehicle's devices out of the new index before it adds them.
+    RegisterFleet(test::HandlesOf(sources));
+    expectEveryDeviceFound();
 }
 
 TEST_F(FleetUpdate, ASharedDeviceStaysFoundWhileAnyVehicleListsIt) {

@@ -7,6 +7,17 @@
 
 #include "fleet/model/device.h"
 
+namespace {
+
+/// Grows as a push would, so that the push itself cannot fail.
+template <class Element>
+void MakeRoomForOneMore(std::vector<Element>& elements) {
+    if (elements.size() == elements.capacity())
+        elements.reserve(2 * elements.size() + 1);
+}
+
+}  // namespace
+
 void CDeviceIdnoIndex::Add(std::string_view idno, CVehicleBase& vehicle, const CDevBase& device) {
     if (idno.size() > kIdnoWidth)
         return;
@@ -20,12 +31,15 @@ void CDeviceIdnoIndex::Add(std::string_view idno, CVehicleBase& vehicle, const C
             Grow();
             slot = SlotOf(idno, hash);
         }
-        m_tags[slot] = TagOf(hash);
-        m_entryOfSlot[slot] = static_cast<std::uint32_t>(m_entries.size());
+        // Whatever allocates comes first, so that an index that runs out of memory is left whole.
+        MakeRoomForOneMore(m_idnos);
+        MakeRoomForOneMore(m_entries);
         Idno& held = m_idnos.emplace_back();
         std::ranges::copy(idno, held.Text);
         held.Length = static_cast<std::uint8_t>(idno.size());
         m_entries.emplace_back();
+        m_tags[slot] = TagOf(hash);
+        m_entryOfSlot[slot] = static_cast<std::uint32_t>(m_entries.size() - 1);
     }
     Entry& entry = m_entries[m_entryOfSlot[slot]];
     if (entry.Vehicle == nullptr)
@@ -42,12 +56,13 @@ bool CDeviceIdnoIndex::Remove(std::string_view idno) {
 }
 
 void CDeviceIdnoIndex::Reset(std::size_t expectedSize) {
-    const std::size_t slots = std::bit_ceil(2 * expectedSize);
-    m_tags.assign(slots, kFree);
-    m_entryOfSlot.assign(slots, 0);
+    std::vector<std::uint8_t> tags(std::bit_ceil(2 * expectedSize), kFree);
+    std::vector<std::uint32_t> entryOfSlot(tags.size());
     m_entries.clear();
-    m_entries.reserve(expectedSize);
     m_idnos.clear();
+    m_tags = std::move(tags);
+    m_entryOfSlot = std::move(entryOfSlot);
+    m_entries.reserve(expectedSize);
     m_idnos.reserve(expectedSize);
 }
 
@@ -62,16 +77,17 @@ std::size_t CDeviceIdnoIndex::SlotOf(std::string_view idno, std::size_t hash) co
 }
 
 void CDeviceIdnoIndex::Grow() {
-    const std::size_t slots = 2 * m_tags.size();
-    m_tags.assign(slots, kFree);
-    m_entryOfSlot.assign(slots, 0);
-    const std::size_t mask = slots - 1;
+    std::vector<std::uint8_t> tags(2 * m_tags.size(), kFree);
+    std::vector<std::uint32_t> entryOfSlot(tags.size());
+    const std::size_t mask = tags.size() - 1;
     for (std::size_t entry = 0; entry < m_idnos.size(); ++entry) {
         const std::size_t hash = HashOf(m_idnos[entry].Get());
         std::size_t slot = hash & mask;
-        while (m_tags[slot] != kFree)
+        while (tags[slot] != kFree)
             slot = (slot + 1) & mask;
-        m_tags[slot] = TagOf(hash);
-        m_entryOfSlot[slot] = static_cast<std::uint32_t>(entry);
+        tags[slot] = TagOf(hash);
+        entryOfSlot[slot] = static_cast<std::uint32_t>(entry);
     }
+    m_tags = std::move(tags);
+    m_entryOfSlot = std::move(entryOfSlot);
 }

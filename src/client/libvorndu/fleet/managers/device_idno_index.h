@@ -16,11 +16,12 @@ class CDevBase;
 /// Which vehicle holds the device with an IDNO. It takes no lock; its owner does.
 ///
 /// Every report is looked up here, and in a large fleet the time goes into cache misses: the
-/// vehicle's and the device's lines are a miss each whenever the fleet outgrows the cache. So the
-/// index keeps what a look-up must read before it knows those lines small and apart from the rest,
-/// where it stays in the cache: a byte of the IDNO's hash for each slot, the entry that each slot
-/// names, and each entry's vehicle and device. The IDNOs themselves lie apart, and are compared
-/// while the vehicle's and the device's lines are on their way.
+/// vehicle's and the device's lines are a miss each whenever the fleet outgrows the cache. So what
+/// a look-up must read before it knows those lines is kept small and apart from the rest, where it
+/// is read far more often for its size than any vehicle is, and so tends to stay in the cache while
+/// the vehicles do not: a byte of the IDNO's hash for each slot, the entry that each slot names,
+/// and each entry's vehicle and device. The IDNOs themselves lie apart, and are compared while the
+/// vehicle's and the device's lines are on their way.
 class CDeviceIdnoIndex {
 public:
     /// What a look-up finds: the vehicle, or null, and the lines that a report to the device
@@ -36,8 +37,9 @@ public:
     Entry Find(std::string_view idno) const {
         return Find(idno, [](const Entry& /*likely*/) {});
     }
-    /// Hands `ahead` the entry that the IDNO most likely has before its IDNO is compared, so that
-    /// what the caller asks of that entry can arrive during the comparison.
+    /// Hands `ahead` each entry whose slot's tag is the IDNO's, before that entry's IDNO is
+    /// compared, so that what the caller asks of it can arrive during the comparison. That is
+    /// nearly always the one entry found, and rarely another or none.
     template <class Ahead>
     Entry Find(std::string_view idno, Ahead ahead) const;
 
@@ -62,7 +64,8 @@ private:
 
     static std::size_t HashOf(std::string_view idno) { return std::hash<std::string_view>()(idno); }
     static std::uint8_t TagOf(std::size_t hash) {
-        // The bits above those that choose the slot, in any table that fits in memory.
+        // The top byte of the hash, which a slot's number uses only in a table of more than 2^56
+        // slots (2^24 in a 32-bit build); there the tag is a weaker filter, never a wrong one.
         return static_cast<std::uint8_t>(1 + (hash >> (8 * sizeof(hash) - 8)) % 255);
     }
 
