@@ -1,7 +1,10 @@
 // The printf behind CString::Format.
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <vornplatform/string_class.h>
@@ -126,11 +129,102 @@ void PutInteger(Output& out, const Conversion& conversion, std::int64_t value) {
     PutNumber(out, conversion, {digits, end}, conversion.Precision);
 }
 
+#if defined(__SIZEOF_INT128__)
+/// Writes `value` with `decimals` places as std::to_chars does, rounded to the nearest and a tie to
+/// the even digit, from the exact product of the value and 10^decimals. Most values that a client
+/// formats, such as speeds and coordinates, come this way, in a fraction of the steps of the
+/// general one. Answers null for a value whose digits would not fit in 64 bits.
+char* ToFixedQuickly(char* digits, double value, int decimals) {
+    constexpr std::uint64_t kPowersOfTen[] = {1,
+                                              10,
+                                              100,
+                                              1'000,
+                                              10'000,
+                                              100'000,
+                                              1'000'000,
+                                              10'000'000,
+                                              100'000'000,
+                                              1'000'000'000,
+                                              10'000'000'000,
+                                              100'000'000'000,
+                                              1'000'000'000'000,
+                                              10'000'000'000'000,
+                                              100'000'000'000'000,
+                                              1'000'000'000'000'000,
+                                              10'000'000'000'000'000,
+                                              100'000'000'000'000'000,
+                                              1'000'000'000'000'000'000};
+    constexpr int kMostDecimals = static_cast<int>(std::size(kPowersOfTen)) - 1;
+    constexpr int kStoredBits = std::numeric_limits<double>::digits - 1;
+    constexpr int kExponentBias = std::numeric_limits<double>::max_exponent - 1;
+    constexpr int kNotFinite = 2 * kExponentBias + 1;
+    constexpr int kWideBits = 128;
+    if (decimals > kMostDecimals)
+        return nullptr;
+
+    // |value| = mantissa * 2^exponent, exactly.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto stored = static_cast<int>((bits >> kStoredBits) & kNotFinite);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << kStoredBits) - 1);
+    if (stored == kNotFinite)
+        return nullptr;
+    if (stored != 0)
+        mantissa |= std::uint64_t{1} << kStoredBits;
+    const int exponent = std::max(stored, 1) - kExponentBias - kStoredBits;
+    // |value| < 2^(exponent + 53) and 10^decimals < 2^(4 decimals), so the rounded digits need
+    // fewer than 64 bits.
+    if (exponent + kStoredBits + 1 + 4 * decimals > std::numeric_limits<std::uint64_t>::digits - 1)
+        return nullptr;
+
+    using Wide = __uint128_t;
+    // Fewer than 53 + 60 bits.
+    Wide scaled = Wide{mantissa} * kPowersOfTen[decimals];
+    if (exponent >= 0) {
+        scaled <<= exponent;
+    } else if (-exponent >= kWideBits) {
+        // Less than half of 2^-exponent, so it rounds to 0.
+        scaled = 0;
+    } else {
+        const int shift = -exponent;
+        const Wide rest = scaled & ((Wide{1} << shift) - 1);
+        const Wide half = Wide{1} << (shift - 1);
+        scaled >>= shift;
+        if (rest > half || (rest == half && (scaled & 1) != 0))
+            ++scaled;
+    }
+
+    // The rounded digits, with zeros before them so that at least one stands before the point.
+    char padded[kMostDecimals + std::numeric_limits<std::uint64_t>::digits10 + 2];
+    char* const paddedEnd =
+        std::to_chars(padded + decimals, std::end(padded), static_cast<std::uint64_t>(scaled)).ptr;
+    const auto length = static_cast<int>(paddedEnd - (padded + decimals));
+    const int shown = std::max(length, decimals + 1);
+    char* const first = paddedEnd - shown;
+    std::fill(first, padded + decimals, '0');
+
+    char* out = digits;
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::copy(first, paddedEnd - decimals, out);
+    if (decimals > 0) {
+        *out++ = '.';
+        out = std::copy(paddedEnd - decimals, paddedEnd, out);
+    }
+    return out;
+}
+#else
+char* ToFixedQuickly(char* /*digits*/, double /*value*/, int /*decimals*/) {
+    return nullptr;
+}
+#endif
+
 void PutReal(Output& out, const Conversion& conversion, double value) {
     char digits[sizeof("-0.") + std::numeric_limits<double>::max_exponent10 + kLargestField];
     const int decimals = conversion.Precision >= 0 ? conversion.Precision : kDefaultDecimals;
-    char* const end =
-        std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, decimals).ptr;
+    char* end = ToFixedQuickly(digits, value, decimals);
+    if (end == nullptr)
+        end =
+            std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, decimals).ptr;
     PutNumber(out, conversion, {digits, end}, 0);
 }
 
