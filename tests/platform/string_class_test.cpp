@@ -47,36 +47,25 @@ TEST(Format, PrintsRealsAsPrintfDoes) {
 // Most reals are printed from their exact product with a power of ten, and the rest as before. The
 // two must agree with printf on either side of every limit between them, and on exact ties.
 TEST(Format, PrintsRealsAsPrintfDoesAtTheLimitsOfEachWayOfPrintingThem) {
-    std::vector<double> numbers = {0.5,
-                                   1.5,
-                                   0.0625,
-                                   1.0 / 1024,
-                                   0.1,
-                                   0.7,
-                                   1e15 + 0.3,
-                                   5e-324,
-                                   1e-300,
-                                   1e-18,
-                                   4.9e-19,
-                                   5.000001e-19,
-                                   9.2e18,
-                                   1.8e19,
-                                   1e22,
-                                   0x1p52,
-                                   0x1p53 + 2,
-                                   0x1p55 - 64,
-                                   0x1p59,
-                                   0x1p62,
-                                   0x1p63,
-                                   0x1p64,
-                                   0x1.fffffffffffffp-1};
+    std::vector<double> numbers = {
+        // Exact ties.
+        0.5, 1.5, 0.0625, 1.0 / 1024, 0x1p-16, 0x1p-18, 0x1p-19, 0x1.8p-18,
+        // Neither exact nor ties.
+        0.1, 0.7, 1e15 + 0.3,
+        // Small: the shifts on either side of 128 bits, and the widest product.
+        5e-324, 1e-300, 1e-18, 4.9e-19, 5.000001e-19, 0x1p-75, 0x1p-76, 0x1.fffffffffffffp-10,
+        // Large: either side of 64 bits for the digits, at several precisions.
+        9.2e18, 1.8e19, 1e22, 0x1p52, 0x1p53 + 2, 0x1p55 - 64, 0x1p59, 0x1p62, 0x1p63, 0x1p64,
+        // Rounded up to a new digit.
+        0x1.fffffffffffffp-1};
     std::mt19937_64 random(2);
     std::uniform_int_distribution<int> exponents(-70, 70);
     for (int count = 0; count < 3000; ++count) {
         const double mantissa = static_cast<double>(random() >> 11) / 0x1p53;
         numbers.push_back(std::ldexp(count % 2 == 0 ? mantissa : -mantissa, exponents(random)));
     }
-    for (const char* format : {"%.0f", "%.3f", "%.9f", "%.15f", "%.17f", "%.18f", "%.19f"}) {
+    for (const char* format :
+         {"%.0f", "%.1f", "%.2f", "%.3f", "%.9f", "%.15f", "%.17f", "%.18f", "%.19f"}) {
         for (const double number : numbers)
             ExpectAsPrintf(format, number);
     }

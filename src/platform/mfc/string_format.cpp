@@ -131,9 +131,10 @@ void PutInteger(Output& out, const Conversion& conversion, std::int64_t value) {
 
 #if defined(__SIZEOF_INT128__)
 /// Writes `value` with `decimals` places as std::to_chars does, rounded to the nearest and a tie to
-/// the even digit, from the exact product of the value and 10^decimals. Most values that a client
-/// formats, such as speeds and coordinates, come this way, in a fraction of the steps of the
-/// general one. Answers null for a value whose digits would not fit in 64 bits.
+/// the even digit, from the exact product of the value and 10^decimals. A speed with two places
+/// takes about a third of the steps of to_chars this way. Answers null, for the general way, for
+/// infinity, NaN, more than 18 places, and a value whose product with 10^decimals might not stay
+/// below 2^63.
 char* ToFixedQuickly(char* digits, double value, int decimals) {
     constexpr std::uint64_t kPowersOfTen[] = {1,
                                               10,
@@ -155,29 +156,33 @@ char* ToFixedQuickly(char* digits, double value, int decimals) {
                                               100'000'000'000'000'000,
                                               1'000'000'000'000'000'000};
     constexpr int kMostDecimals = static_cast<int>(std::size(kPowersOfTen)) - 1;
-    constexpr int kStoredBits = std::numeric_limits<double>::digits - 1;
+    constexpr int kMantissaBits = std::numeric_limits<double>::digits;
+    constexpr int kStoredBits = kMantissaBits - 1;
     constexpr int kExponentBias = std::numeric_limits<double>::max_exponent - 1;
-    constexpr int kNotFinite = 2 * kExponentBias + 1;
+    // All ones in the exponent field mean infinity or NaN.
+    constexpr int kExponentField = 2 * kExponentBias + 1;
+    // 10^decimals <= 2^(4 decimals), since log2(10) < 4.
+    constexpr int kBitsPerDecimalAtMost = 4;
     constexpr int kWideBits = 128;
     if (decimals > kMostDecimals)
         return nullptr;
 
     // |value| = mantissa * 2^exponent, exactly.
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    const auto stored = static_cast<int>((bits >> kStoredBits) & kNotFinite);
+    const auto stored = static_cast<int>((bits >> kStoredBits) & kExponentField);
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << kStoredBits) - 1);
-    if (stored == kNotFinite)
+    if (stored == kExponentField)
         return nullptr;
     if (stored != 0)
         mantissa |= std::uint64_t{1} << kStoredBits;
     const int exponent = std::max(stored, 1) - kExponentBias - kStoredBits;
-    // |value| < 2^(exponent + 53) and 10^decimals < 2^(4 decimals), so the rounded digits need
-    // fewer than 64 bits.
-    if (exponent + kStoredBits + 1 + 4 * decimals > std::numeric_limits<std::uint64_t>::digits - 1)
+    // |value| < 2^(exponent + 53), so the product is below 2^63, and so are its rounded digits.
+    if (exponent + kMantissaBits + kBitsPerDecimalAtMost * decimals >
+        std::numeric_limits<std::uint64_t>::digits - 1)
         return nullptr;
 
     using Wide = __uint128_t;
-    // Fewer than 53 + 60 bits.
+    // Below 2^(53 + 60), so it fits.
     Wide scaled = Wide{mantissa} * kPowersOfTen[decimals];
     if (exponent >= 0) {
         scaled <<= exponent;
@@ -213,6 +218,7 @@ char* ToFixedQuickly(char* digits, double value, int decimals) {
     return out;
 }
 #else
+// Without 128-bit integers, the general way prints every real.
 char* ToFixedQuickly(char* /*digits*/, double /*value*/, int /*decimals*/) {
     return nullptr;
 }
