@@ -55,9 +55,10 @@ private:
     /// The tag of a free slot; a taken one's is never 0.
     static constexpr std::uint8_t kFree = 0;
 
+    /// The length comes first, so that a comparison reads the bytes at the start alone.
     struct Idno {
-        char Text[kIdnoWidth] = {};
         std::uint8_t Length = 0;
+        char Text[kIdnoWidth] = {};
 
         std::string_view Get() const { return {Text, Length}; }
     };
