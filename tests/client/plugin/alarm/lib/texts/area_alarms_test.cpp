@@ -107,6 +107,7 @@ TEST_F(AlarmTexts, AnAreaReplacedWhileTheAlarmIsFormattedIsOneObject) {
     // turn, so that the replacements fall at every step of the formatting, and often more than one
     // in one alarm. A point is kept apart from the others in the store.
     constexpr int kAlarms = 5000;
+    constexpr int kMostAlarms = 100 * kAlarms;
     struct Object {
         int Type;
         const char* Name;
@@ -127,8 +128,14 @@ TEST_F(AlarmTexts, AnAreaReplacedWhileTheAlarmIsFormattedIsOneObject) {
         std::this_thread::yield();
     // Not found only when the object turned into a point, or from one, at each of several looks.
     const std::string notFound = "<84121>(5),<84120>(<84123>)";
+    // On a busy machine the other thread may not run for a while, so the alarms go on until both a
+    // line and a point have been seen, as they would be in a few alarms on an idle one.
+    const auto hasSeenBothSides = [&](const std::map<std::string, int>& seen) {
+        return seen.contains(objects[0].Detail) && seen.contains(objects[2].Detail);
+    };
     std::map<std::string, int> seen;
-    for (int alarm = 0; alarm < kAlarms; ++alarm)
+    for (int alarm = 0; alarm < kAlarms || (!hasSeenBothSides(seen) && alarm < kMostAlarms);
+         ++alarm)
         ++seen[Show({.Type = 200, .Param2 = 5}).Detail];
     for (const auto& entry : seen) {
         const std::string& detail = entry.first;
@@ -136,7 +143,7 @@ TEST_F(AlarmTexts, AnAreaReplacedWhileTheAlarmIsFormattedIsOneObject) {
             objects, [&](const Object& object) { return detail == object.Detail; });
         EXPECT_TRUE(isOneObject || detail == notFound) << entry.second << " times: " << detail;
     }
-    EXPECT_TRUE(seen.contains(objects[0].Detail) && seen.contains(objects[2].Detail));
+    EXPECT_TRUE(hasSeenBothSides(seen));
 }
 
 TEST_F(AlarmTexts, ARoadKindWithoutATextIsEmpty) {
