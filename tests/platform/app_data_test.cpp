@@ -1,43 +1,19 @@
 #include <fcntl.h>
-#include <pwd.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "support/test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The home folder that the password database gives the user, if it has an entry.
-std::optional<fs::path> HomeInPasswordDatabase(uid_t user) {
-    std::vector<char> buffer(1024);
-    passwd entry{};
-    passwd* found = nullptr;
-    int error;
-    while ((error = getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
-        buffer.resize(buffer.size() * 2);
-    if (error != 0 || found == nullptr)
-        return std::nullopt;
-    return found->pw_dir;
-}
-
-/// The Windows path of a host folder that lies off the drive.
-CString OffTheDrive(const fs::path& folder) {
-    std::string text = fs::weakly_canonical(folder);
-    std::replace(text.begin(), text.end(), '/', '\\');
-    return CString(text.c_str());
-}
 
 /// What stands for a failure to give the folder.
 CString Failure(DWORD error, const WCHAR* path) {
@@ -79,10 +55,10 @@ std::string Describe(const Environment& environment) {
 }
 
 TEST(AppData, ComesFromTheFirstAbsoluteFolderOfTheEnvironmentElseFromThePasswordDatabase) {
-    const std::optional<fs::path> home = HomeInPasswordDatabase(getuid());
+    const std::optional<fs::path> home = test::HomeInPasswordDatabase(getuid());
     if (!home)
         GTEST_SKIP() << "the user who runs the tests has no entry in the password database";
-    const CString fromDatabase = OffTheDrive(*home / ".config");
+    const CString fromDatabase = test::OffTheDrive(*home / ".config");
 
     const std::pair<Environment, CString> cases[] = {
         {{"/nonexistent/ann/settings", "/nonexistent/bob"}, _T("\\nonexistent\\ann\\settings")},
@@ -122,7 +98,7 @@ bool BecomeStranger() {
     constexpr uid_t kCandidates = 1000;
     std::optional<uid_t> unused;
     for (uid_t id = kFirstCandidate; !unused && id < kFirstCandidate + kCandidates; ++id) {
-        if (!HomeInPasswordDatabase(id))
+        if (!test::HomeInPasswordDatabase(id))
             unused = id;
     }
     if (!unused)
@@ -134,7 +110,7 @@ bool BecomeStranger() {
     return unshare(CLONE_NEWUSER) == 0 &&
            WriteWholeFile("/proc/self/uid_map",
                           std::to_string(*unused) + " " + std::to_string(outside) + " 1\n") &&
-           getuid() == *unused && !HomeInPasswordDatabase(getuid());
+           getuid() == *unused && !test::HomeInPasswordDatabase(getuid());
 }
 
 StrangerEnd LookAsStranger() {

@@ -1,8 +1,11 @@
 #include "support/scratch_drive.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace test {
 
@@ -108,6 +112,25 @@ std::string Utf8(const CString& text) {
     bytes.resize(WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), bytes.data(),
                                      static_cast<int>(bytes.size()), nullptr, nullptr));
     return bytes;
+}
+
+CString OffTheDrive(const std::filesystem::path& folder) {
+    std::string text = std::filesystem::weakly_canonical(folder);
+    std::replace(text.begin(), text.end(), '/', '\\');
+    return CString(text.c_str());
+}
+
+std::optional<std::filesystem::path> HomeInPasswordDatabase(uid_t user) {
+    constexpr std::size_t kFirstBufferSize = 1024;
+    std::vector<char> buffer(kFirstBufferSize);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (error != 0 || found == nullptr)
+        return std::nullopt;
+    return found->pw_dir;
 }
 
 }  // namespace test

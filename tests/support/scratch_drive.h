@@ -2,8 +2,11 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
+#include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,5 +78,12 @@ private:
 
 /// A wide text as UTF-8.
 std::string Utf8(const CString& text);
+
+/// The Windows path of a host folder that lies off the drive, as the platform writes it: the host
+/// path with its links resolved and backslashes for slashes.
+CString OffTheDrive(const std::filesystem::path& folder);
+
+/// The home folder that the password database gives the user, if it has an entry.
+std::optional<std::filesystem::path> HomeInPasswordDatabase(uid_t user);
 
 }  // namespace test

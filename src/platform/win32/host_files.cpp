@@ -10,6 +10,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <mutex>
 #include <random>
 #include <set>
@@ -84,16 +85,24 @@ constexpr std::string_view kSiblingEnd = ".tmp";
 
 /// The longest name that a folder entry can have, in bytes.
 constexpr std::size_t kLongestName = NAME_MAX;
+/// The digits of a 32-bit number at their most: in decimal, and in hexadecimal, as Hex writes it.
+constexpr std::size_t kDecimalDigits = std::numeric_limits<std::uint32_t>::digits10 + 1;
+constexpr std::size_t kHexDigits = sizeof(std::uint32_t) * 2;
 /// ".<process id>-<token>-<serial>.tmp", at its longest.
-constexpr std::size_t kLongestSiblingEnd = 1 + 10 + 1 + 8 + 1 + 10 + kSiblingEnd.size();
-/// What a name too long for that end keeps of itself, before the hash that stands for the rest.
-constexpr std::size_t kLongNameCut = kLongestName - kLongestSiblingEnd - 9;
+constexpr std::size_t kLongestSiblingEnd =
+    1 + kDecimalDigits + 1 + kHexDigits + 1 + kDecimalDigits + kSiblingEnd.size();
+/// "~<hash>", which stands for the rest of a name too long for that end.
+constexpr std::size_t kHashMarkLength = 1 + kHexDigits;
+/// What a name too long for that end keeps of itself, before the hash.
+constexpr std::size_t kLongNameCut = kLongestName - kLongestSiblingEnd - kHashMarkLength;
 
 std::string Hex(std::uint32_t value) {
     constexpr char kDigits[] = "0123456789abcdef";
-    std::string text(8, '0');
-    for (auto digit = text.rbegin(); digit != text.rend(); ++digit, value >>= 4)
-        *digit = kDigits[value & 0xF];
+    constexpr int kBitsPerDigit = 4;
+    constexpr std::uint32_t kDigitMask = (1U << kBitsPerDigit) - 1;
+    std::string text(kHexDigits, '0');
+    for (auto digit = text.rbegin(); digit != text.rend(); ++digit, value >>= kBitsPerDigit)
+        *digit = kDigits[value & kDigitMask];
     return text;
 }
 
@@ -114,8 +123,12 @@ std::uint32_t HashOf(std::string_view bytes) {
 std::string SiblingStem(const std::string& name) {
     if (name.size() + kLongestSiblingEnd <= kLongestName)
         return name;
+    // Back to the first byte of a character: its other bytes are 10xxxxxx.
+    const auto isContinuation = [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+    };
     std::size_t cut = kLongNameCut;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+    while (cut > 0 && isContinuation(name[cut]))
         --cut;
     return name.substr(0, cut) + "~" + Hex(HashOf(name));
 }
@@ -135,11 +148,12 @@ std::uint32_t RandomToken() {
 std::string WriterId() {
     // The process id and the token, in one word, so that a fork in the middle of a save on another
     // thread leaves no lock taken in the child.
+    constexpr int kTokenBits = std::numeric_limits<std::uint32_t>::digits;
     static constinit std::atomic<std::uint64_t> named{0};
     const auto pid = static_cast<std::uint32_t>(getpid());
     std::uint64_t id = named.load();
-    if (id >> 32 != pid) {
-        id = std::uint64_t{pid} << 32 | RandomToken();
+    if (id >> kTokenBits != pid) {
+        id = std::uint64_t{pid} << kTokenBits | RandomToken();
         named.store(id);
     }
     return std::to_string(pid) + "-" + Hex(static_cast<std::uint32_t>(id));

@@ -31,3 +31,10 @@ void CopyFileIfMissing(const WCHAR* source, const WCHAR* target);
 
 /// Whether a file or a folder has this path.
 bool PathExists(const WCHAR* path);
+
+/// Whether the error of a failed open or read says that the file is not there, as against there
+/// and unreadable. A name too long to be given cannot be there either.
+inline bool IsMissingFileError(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+           error == ERROR_FILENAME_EXCED_RANGE;
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/folders.h"
 #include "foundation/wide_text.h"
 
 /// The usual limit of a read, the terminator included: it gives at most 258 characters.
@@ -22,10 +23,8 @@ inline CString ReadProfileText(const WCHAR* section, const WCHAR* key, const WCH
 /// Whether the profile read since the last error was cleared found its file there but could not
 /// read it, as against finding the key or missing the file or the key.
 inline bool ProfileReadFailed() {
-    // A name too long to be given cannot be there either.
     const DWORD error = GetLastError();
-    return error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND &&
-           error != ERROR_PATH_NOT_FOUND && error != ERROR_FILENAME_EXCED_RANGE;
+    return error != ERROR_SUCCESS && !IsMissingFileError(error);
 }
 
 /// The same, but nothing when the file is there and could not be read: its default says nothing of

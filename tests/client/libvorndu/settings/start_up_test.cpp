@@ -1,14 +1,11 @@
-#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "support/client.h"
 #include "support/test.h"
@@ -19,19 +16,6 @@ namespace fs = std::filesystem;
 
 bool IsFolder(const CString& path) {
     return fs::is_directory(host::HostPath(path));
-}
-
-/// The home folder that the password database gives the process's user, if it has an entry.
-std::optional<fs::path> HomeInPasswordDatabase() {
-    std::vector<char> buffer(1024);
-    passwd entry{};
-    passwd* found = nullptr;
-    int error;
-    while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
-        buffer.resize(buffer.size() * 2);
-    if (error != 0 || found == nullptr)
-        return std::nullopt;
-    return found->pw_dir;
 }
 
 /// Every file and folder beneath the host folder, by its path there.
@@ -143,16 +127,14 @@ TEST(StartUp, WithoutADriveDownloadsGoBesideTheSettings) {
 TEST(StartUp, WithoutAHomeInTheEnvironmentFindsTheDataFolderInTheUsersHome) {
     if (test::Launch() == 1)
         return test::Relaunch({"HOME=", "XDG_CONFIG_HOME="});
-    const std::optional<fs::path> home = HomeInPasswordDatabase();
+    const std::optional<fs::path> home = test::HomeInPasswordDatabase(getuid());
     if (!home)
         GTEST_SKIP() << "the user who runs the tests has no entry in the password database";
 
-    // Off the drive, as the platform writes such a path.
-    std::string expected = fs::weakly_canonical(*home / ".config" / "vexa9");
-    std::replace(expected.begin(), expected.end(), '/', '\\');
+    const CString expected = test::OffTheDrive(*home / ".config" / "vexa9");
     // No start-up call: it would make the folders in the real home of whoever runs the tests.
-    EXPECT_EQ(COMMONCONFIG_GetAppDataPath(), CString(expected.c_str()));
-    EXPECT_EQ(COMMONCONFIG_GetUserAppDataPath(), CString(expected.c_str()));
+    EXPECT_EQ(COMMONCONFIG_GetAppDataPath(), expected);
+    EXPECT_EQ(COMMONCONFIG_GetUserAppDataPath(), expected);
 }
 
 TEST(StartUp, WithoutAnAppDataFolderMakesNothingAndTheDataFolderKeepsNoSetting) {

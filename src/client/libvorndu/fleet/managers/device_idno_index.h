@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,9 @@ private:
         std::uint8_t Length = 0;
         char Text[kIdnoWidth] = {};
 
+        static_assert(kIdnoWidth <= std::numeric_limits<std::uint8_t>::max(),
+                      "a held IDNO's length must fit its byte");
+
         std::string_view Get() const { return {Text, Length}; }
     };
 
@@ -67,7 +71,11 @@ private:
     static std::uint8_t TagOf(std::size_t hash) {
         // The top byte of the hash, which a slot's number uses only in a table of more than 2^56
         // slots (2^24 in a 32-bit build); there the tag is a weaker filter, never a wrong one.
-        return static_cast<std::uint8_t>(1 + (hash >> (8 * sizeof(hash) - 8)) % 255);
+        constexpr int kTopByteShift =
+            std::numeric_limits<std::size_t>::digits - std::numeric_limits<std::uint8_t>::digits;
+        // As many as there are tags other than kFree.
+        constexpr unsigned kTakenTags = std::numeric_limits<std::uint8_t>::max();
+        return static_cast<std::uint8_t>(kFree + 1 + (hash >> kTopByteShift) % kTakenTags);
     }
 
     /// The IDNO's slot, or the free one that it would get.

@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <iterator>
+#include <limits>
 #include <random>
 #include <set>
 #include <vector>
+
+#include "foundation/folders.h"
 
 namespace {
 
@@ -20,10 +24,16 @@ constexpr WCHAR kSiblingEnd[] = _T(".tmp");
 /// The longest name of a folder entry. A sibling's name is held to that many bytes of UTF-8, which
 /// are never fewer than its characters, so that it fits where either is the measure.
 constexpr int kLongestName = 255;
+/// The digits of a 32-bit number at their most: in decimal, and in hexadecimal as "%08x" writes it.
+constexpr int kDecimalDigits = std::numeric_limits<DWORD>::digits10 + 1;
+constexpr int kHexDigits = sizeof(DWORD) * 2;
 /// ".<process id>-<token>-<serial>.tmp", at its longest.
-constexpr int kLongestSiblingEnd = 1 + 10 + 1 + 8 + 1 + 10 + 4;
-/// What a name too long for that end keeps of itself, before the hash that stands for the rest.
-constexpr int kLongNameCut = kLongestName - kLongestSiblingEnd - 9;
+constexpr int kLongestSiblingEnd = 1 + kDecimalDigits + 1 + kHexDigits + 1 + kDecimalDigits +
+                                   static_cast<int>(std::size(kSiblingEnd) - 1);
+/// "~<hash>", which stands for the rest of a name too long for that end.
+constexpr int kHashMarkLength = 1 + kHexDigits;
+/// What a name too long for that end keeps of itself, before the hash.
+constexpr int kLongNameCut = kLongestName - kLongestSiblingEnd - kHashMarkLength;
 
 /// A save takes a new name when another writer has taken the one it chose, or when its sibling
 /// vanished before its renaming.
@@ -216,11 +226,7 @@ ReadResult detail::ReadRecords(const CString& path, void* buffer, UINT recordSiz
                                const std::function<void()>& take) {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone)) {
-        const DWORD error = GetLastError();
-        // A name too long to be given cannot be there either.
-        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-                             error == ERROR_FILENAME_EXCED_RANGE;
-        return missing ? ReadResult::Missing : ReadResult::Failed;
+        return IsMissingFileError(GetLastError()) ? ReadResult::Missing : ReadResult::Failed;
     }
     try {
         while (file.Read(buffer, recordSize) == recordSize)

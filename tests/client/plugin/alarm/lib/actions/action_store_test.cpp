@@ -347,10 +347,11 @@ TEST(ActionFiles, AreOneWritersWholeFileWhenWritersWithTheSameProcessIdShareAPre
 /// A prefix in the action folder that makes "action_ex" a name of `bytes` bytes, of `fill` and
 /// then "action_ex"; `fill` must have a length in bytes that divides that of the prefix.
 CString LongPrefix(int bytes, std::u16string_view fill) {
+    constexpr int kFileNameBytes = sizeof("action_ex") - 1;
     const int fillBytes =
         static_cast<int>(test::Utf8(CString(std::u16string(fill).c_str())).size());
     std::u16string name;
-    for (int length = 0; length + fillBytes <= bytes - 9; length += fillBytes)
+    for (int length = 0; length + fillBytes <= bytes - kFileNameBytes; length += fillBytes)
         name += fill;
     return CString(kActionFolder) + name.c_str();
 }
