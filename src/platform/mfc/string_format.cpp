@@ -132,10 +132,10 @@ void PutInteger(Output& out, const Conversion& conversion, std::int64_t value) {
 
 #if defined(__SIZEOF_INT128__)
 /// Writes `value` with `decimals` places as std::to_chars does, rounded to the nearest and a tie to
-/// the even digit, from the exact product of the value and 10^decimals. A speed with two places
-/// takes about a third of the steps of to_chars this way. Answers null, for the general way, for
-/// infinity, NaN, more than 18 places, and a value whose product with 10^decimals might not stay
-/// below 2^63.
+/// the even digit, from the exact product of the value and 10^decimals, which is quicker than
+/// to_chars for the speeds and coordinates that a client formats. Answers null, for the general
+/// way, for infinity, NaN, more than 18 places, and a value whose product with 10^decimals might
+/// not stay below 2^63.
 char* ToFixedQuickly(char* digits, double value, int decimals) {
     constexpr std::uint64_t kPowersOfTen[] = {1,
                                               10,
