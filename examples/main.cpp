@@ -19,6 +19,19 @@
 
 namespace {
 
+// Where libvornalarm keeps the user's alarm actions: a folder of the user's. A user without a data
+// folder has none, and an empty prefix would mean the current folder, whatever files it holds; so
+// the client keeps them in a folder of its own making. Where that cannot be made, none is loaded or
+// stored.
+CString AlarmActionFolder() {
+    const CString folder = COMMONCONFIG_GetArmActionPath();
+    if (!folder.IsEmpty())
+        return folder;
+    const CString own = COMMONCONFIG_GetAppPath() + _T("AlarmAction\\");
+    CheckVexaConfigPath(own);
+    return own;
+}
+
 // Start-up. libvorndu lays out the data folder, reads its settings and then, after the login, lays
 // out the user's folders. libvornalarm keeps its actions in one of those.
 void Start() {
@@ -34,7 +47,7 @@ void Start() {
 
     PA_SetModule(GetModuleHandleW(nullptr));
     PA_SetLangPath(COMMONLANG_GetCurrentLangFile());
-    PA_SetAlarmActionFilePath(COMMONCONFIG_GetArmActionPath());
+    PA_SetAlarmActionFilePath(AlarmActionFolder());
     PA_Initialize();
 }
 
@@ -149,9 +162,6 @@ void OnAlarm(const _tagAlarmDevInfo& alarm) {
 
 // What the client does on an alarm is the user's choice, and is on disk as soon as it is set.
 void KeepAlarmAction(long vehicle) {
-    // An empty prefix would put the action files in the current folder.
-    if (COMMONCONFIG_GetArmActionPath().IsEmpty())
-        return Print(_T("Without a data folder, no action is stored."));
     _tagAlarmAction action{};
     action.VehiID = COMMONVEHICLE_GetDevInt(vehicle, VEHIINT_VEHI_ID);
     action.AlarmType = ALARM_TYPE_OVERSPEED;
