@@ -287,16 +287,25 @@ TEST(ReplaceFile, RemovesTheSiblingsThatCrashedWritersLeftButNotThoseHeld) {
             1000, [&] { WritePrivateProfileStringW(_T("a"), _T("k"), large.c_str(), path); });
         ASSERT_EQ(NamesIn(_T("C:\\d")).size(), 2U) << "the killed writer's sibling";
 
+        // Only the names that writers give siblings: the others are the user's.
         for (const WCHAR* name : {_T("settings.ini.1-1.tmp"), _T("settings.ini.2-2.tmp"),
+                                  _T("settings.ini.3-00000a9f-4.tmp"),
                                   _T("settings.ini.3-0a9f-4.tmp"), _T("settings.ini.x-1.tmp"),
-                                  _T("settings.ini.1--2.tmp"), _T("other.ini.3-3.tmp")})
+                                  _T("settings.ini.1--2.tmp"), _T("settings.ini.2024-06-30.tmp"),
+                                  _T("settings.ini.cafe-f00d.tmp"), _T("other.ini.3-3.tmp")})
             WriteFile(CString(_T("C:\\d\\")) + name, "left");
         CFile writer;
         ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.2-2.tmp"), CFile::modeWrite));
 
         EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("2"), path));
-        const auto kept = {"settings.ini", "settings.ini.2-2.tmp", "settings.ini.x-1.tmp",
-                           "settings.ini.1--2.tmp", "other.ini.3-3.tmp"};
+        const auto kept = {"settings.ini",
+                           "settings.ini.2-2.tmp",
+                           "settings.ini.3-0a9f-4.tmp",
+                           "settings.ini.x-1.tmp",
+                           "settings.ini.1--2.tmp",
+                           "settings.ini.2024-06-30.tmp",
+                           "settings.ini.cafe-f00d.tmp",
+                           "other.ini.3-3.tmp"};
         EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAreArray(kept));
         EXPECT_EQ(ReadFile(path), "[a]\nk=2\n");
 
@@ -307,9 +316,11 @@ TEST(ReplaceFile, RemovesTheSiblingsThatCrashedWritersLeftButNotThoseHeld) {
         return test::Relaunch();
     }
     EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("4"), path));
-    EXPECT_THAT(NamesIn(_T("C:\\d")),
-                UnorderedElementsAre("settings.ini", "settings.ini.x-1.tmp",
-                                     "settings.ini.1--2.tmp", "other.ini.3-3.tmp"));
+    EXPECT_THAT(
+        NamesIn(_T("C:\\d")),
+        UnorderedElementsAre("settings.ini", "settings.ini.3-0a9f-4.tmp", "settings.ini.x-1.tmp",
+                             "settings.ini.1--2.tmp", "settings.ini.2024-06-30.tmp",
+                             "settings.ini.cafe-f00d.tmp", "other.ini.3-3.tmp"));
 }
 
 TEST(ReplaceFile, HoldsItsSiblingWhereLocksAreEmulated) {

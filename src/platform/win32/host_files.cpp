@@ -165,9 +165,22 @@ std::string SiblingName(const fs::path& target) {
            std::string(kSiblingEnd);
 }
 
+bool IsDecimal(std::string_view text) {
+    const auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+}
+
+/// A writer's token, as Hex writes it.
+bool IsToken(std::string_view text) {
+    const auto isHexDigit = [](char character) {
+        return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f');
+    };
+    return text.size() == kHexDigits && std::all_of(text.begin(), text.end(), isHexDigit);
+}
+
 /// Whether the name is that of a sibling of a file whose siblings begin with `stem`, whoever wrote
-/// it: between the stem and the end, runs of hexadecimal digits joined by "-". That takes in the
-/// "<process id>-<serial>" of earlier writers too.
+/// it: "<stem>.<process id>-<token>-<serial>.tmp", or the "<stem>.<process id>-<serial>.tmp" of
+/// earlier writers. Other names of that shape, such as "<stem>.2024-06-30.tmp", are the user's.
 bool IsSiblingName(std::string_view name, std::string_view stem) {
     if (!name.starts_with(stem) || !name.ends_with(kSiblingEnd))
         return false;
@@ -176,18 +189,14 @@ bool IsSiblingName(std::string_view name, std::string_view stem) {
     if (!name.starts_with('.'))
         return false;
     name.remove_prefix(1);
-    const auto isHexDigit = [](char character) {
-        return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f');
-    };
-    int runs = 0;
-    for (std::size_t start = 0; start <= name.size(); ++runs) {
-        const std::size_t end = std::min(name.find('-', start), name.size());
-        const std::string_view run = name.substr(start, end - start);
-        if (run.empty() || !std::all_of(run.begin(), run.end(), isHexDigit))
-            return false;
-        start = end + 1;
-    }
-    return runs >= 2;
+    const std::size_t afterId = name.find('-');
+    if (afterId == std::string_view::npos || !IsDecimal(name.substr(0, afterId)))
+        return false;
+    const std::string_view rest = name.substr(afterId + 1);
+    const std::size_t afterToken = rest.find('-');
+    if (afterToken == std::string_view::npos)
+        return IsDecimal(rest);
+    return IsToken(rest.substr(0, afterToken)) && IsDecimal(rest.substr(afterToken + 1));
 }
 
 /// Creates an empty file beside `target`, under a name that no other writer has, and holds it.

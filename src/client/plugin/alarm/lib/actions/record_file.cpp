@@ -115,14 +115,29 @@ CString NewSiblingPath(const CString& path) {
     return sibling;
 }
 
-bool IsHexDigit(WCHAR character) {
-    return (character >= _T('0') && character <= _T('9')) ||
-           (character >= _T('a') && character <= _T('f'));
+bool IsDecimal(const CString& text) {
+    for (int index = 0; index < text.GetLength(); ++index) {
+        if (text.GetAt(index) < _T('0') || text.GetAt(index) > _T('9'))
+            return false;
+    }
+    return !text.IsEmpty();
 }
 
-/// Whether `name` is that of a sibling of a file whose siblings begin with `stem`: between the stem
-/// and the end, runs of hexadecimal digits joined by "-", which takes in the "<process
-/// id>-<serial>" of earlier writers too. Case is ignored, as in the search.
+/// A writer's token, as "%08x" writes it.
+bool IsToken(const CString& text) {
+    for (int index = 0; index < text.GetLength(); ++index) {
+        const WCHAR character = text.GetAt(index);
+        if ((character < _T('0') || character > _T('9')) &&
+            (character < _T('a') || character > _T('f')))
+            return false;
+    }
+    return text.GetLength() == kHexDigits;
+}
+
+/// Whether `name` is that of a sibling of a file whose siblings begin with `stem`, whoever wrote
+/// it: "<stem>.<process id>-<token>-<serial>.tmp", or the "<stem>.<process id>-<serial>.tmp" of
+/// earlier writers. Other names of that shape, such as "<stem>.2024-06-30.tmp", are the user's.
+/// Case is ignored, as in the search.
 bool IsSiblingName(CString name, CString stem) {
     name.MakeLower();
     stem.MakeLower();
@@ -132,18 +147,14 @@ bool IsSiblingName(CString name, CString stem) {
         name.Mid(name.GetLength() - endLength) != kSiblingEnd)
         return false;
     const CString id = name.Mid(start, name.GetLength() - endLength - start);
-    int runs = 1;
-    for (int index = 0; index < id.GetLength(); ++index) {
-        const WCHAR character = id.GetAt(index);
-        const bool runEnds = character == _T('-');
-        if (runEnds &&
-            (index == 0 || index + 1 == id.GetLength() || id.GetAt(index - 1) == _T('-')))
-            return false;
-        if (!runEnds && !IsHexDigit(character))
-            return false;
-        runs += runEnds ? 1 : 0;
-    }
-    return runs >= 2;
+    const int afterId = id.Find(_T('-'));
+    if (afterId < 0 || !IsDecimal(id.Left(afterId)))
+        return false;
+    const CString rest = id.Mid(afterId + 1);
+    const int afterToken = rest.Find(_T('-'));
+    if (afterToken < 0)
+        return IsDecimal(rest);
+    return IsToken(rest.Left(afterToken)) && IsDecimal(rest.Mid(afterToken + 1));
 }
 
 /// Whether this process has yet to clear away the leftovers of the file. Only a crash leaves

@@ -205,17 +205,25 @@ TEST(Crash, LeavesSiblingsThatTheFirstSaveOfAProcessDeletesUnlessTheyAreOpen) {
     if (Launch() == 1) {
         WriteNewFiles();
         StartAlarmPlugin();
+        // Only the names that writers give siblings: the others are the user's.
         for (const WCHAR* name :
              {_T("action_ex.1-1.tmp"), _T("ACTION_EX.2-2.TMP"), _T("default_ex.3-3.tmp"),
-              _T("action_ex.6-0a9f-6.tmp"), _T("action_ex.4-4.tmp.x"), _T("action_ex.4-x.tmp"),
-              _T("action_ex.5-5.tmp")})
+              _T("action_ex.6-00000A9F-6.tmp"), _T("action_ex.6-0a9f-6.tmp"),
+              _T("action_ex.4-4.tmp.x"), _T("action_ex.4-x.tmp"), _T("action_ex.2024-06-30.tmp"),
+              _T("action_ex.cafe-f00d.tmp"), _T("action_ex.5-5.tmp")})
             WriteFile(ActionPath(name), Record(1, 99));
         CFile writer;
         ASSERT_TRUE(writer.Open(ActionPath(_T("action_ex.5-5.tmp")), CFile::modeWrite));
 
         EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
         EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
-        const auto kept = {"action_ex", "default_ex", "action_ex.4-4.tmp.x", "action_ex.4-x.tmp",
+        const auto kept = {"action_ex",
+                           "default_ex",
+                           "action_ex.6-0a9f-6.tmp",
+                           "action_ex.4-4.tmp.x",
+                           "action_ex.4-x.tmp",
+                           "action_ex.2024-06-30.tmp",
+                           "action_ex.cafe-f00d.tmp",
                            "action_ex.5-5.tmp"};
         EXPECT_THAT(ActionFiles(), UnorderedElementsAreArray(kept));
 
@@ -227,8 +235,10 @@ TEST(Crash, LeavesSiblingsThatTheFirstSaveOfAProcessDeletesUnlessTheyAreOpen) {
     }
     StartAlarmPlugin();
     EXPECT_EQ(SetDevAction(Action(1, 4, 10)), 0);
-    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex",
-                                                    "action_ex.4-4.tmp.x", "action_ex.4-x.tmp"));
+    EXPECT_THAT(ActionFiles(),
+                UnorderedElementsAre("action_ex", "default_ex", "action_ex.6-0a9f-6.tmp",
+                                     "action_ex.4-4.tmp.x", "action_ex.4-x.tmp",
+                                     "action_ex.2024-06-30.tmp", "action_ex.cafe-f00d.tmp"));
     EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 10 9 10 11", "2: 22 22 22 22"));
 }
 
