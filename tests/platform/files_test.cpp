@@ -1,7 +1,16 @@
+#include <linux/capability.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +69,22 @@ CString AppData() {
 CString FileNameOf(HMODULE module) {
     WCHAR path[MAX_PATH];
     return {path, static_cast<int>(GetModuleFileNameW(module, path, MAX_PATH))};
+}
+
+/// Runs the work in a child process in which the permissions of files bind the user who runs the
+/// tests as they bind any owner: root gives up what lets it pass them.
+template <class Work>
+void AsPlainOwner(Work work) {
+    test::ExpectNoWait([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, capabilities), 0);
+        constexpr unsigned kBitsPerWord = 32;
+        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            capabilities[capability / kBitsPerWord].effective &= ~(1U << capability % kBitsPerWord);
+        ASSERT_EQ(syscall(SYS_capset, &header, capabilities), 0);
+        work();
+    });
 }
 
 TEST(Paths, FindAFileHoweverItIsSpelled) {
@@ -200,6 +225,52 @@ TEST(CFile, ThrowsWhenAWriteFailsPartWay) {
         exception->Delete();
     }
     EXPECT_TRUE(threw);
+}
+
+TEST(CFile, AnExclusiveReaderTakesTheBestHoldThatItsDescriptorAllows) {
+    const WCHAR* const path = _T("C:\\d\\records");
+    WriteFile(path, "abc");
+    // Where holds are emulated with byte-range locks, one open for reading alone cannot be
+    // exclusive, and is shared: writers stay away, readers do not.
+    const test::EmulatedLocks emulated;
+    CFile reader;
+    ASSERT_TRUE(reader.Open(path, CFile::modeRead));
+    char bytes[4] = {};
+    EXPECT_EQ(reader.Read(bytes, 3), 3U);
+    EXPECT_STREQ(bytes, "abc");
+    EXPECT_FALSE(CFile().Open(path, CFile::modeCreate | CFile::modeWrite));
+    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+    EXPECT_FALSE(DeleteFileW(path));
+    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+    EXPECT_TRUE(CFile().Open(path, CFile::modeRead | CFile::shareDenyNone));
+    EXPECT_EQ(ReadFile(path), "abc");
+}
+
+TEST(CFile, OpensAFileWithTheAccessThatItAllows) {
+    const WCHAR* const writeOnly = _T("C:\\d\\write-only");
+    const WCHAR* const closed = _T("C:\\d\\closed");
+    for (const bool emulated : {false, true}) {
+        SCOPED_TRACE(emulated ? "emulated locks" : "the system's own locks");
+        WriteFile(writeOnly, "old");
+        WriteFile(closed, "mine");
+        fs::permissions(host::HostPath(writeOnly), fs::perms::owner_write);
+        fs::permissions(host::HostPath(closed), fs::perms::none);
+        AsPlainOwner([&] {
+            ASSERT_EQ(ReadFile(writeOnly), "") << "permissions bind";
+            std::optional<test::EmulatedLocks> locks;
+            if (emulated)
+                locks.emplace();
+            CFile writer;
+            ASSERT_TRUE(writer.Open(writeOnly,
+                                    CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone));
+            writer.Write("new", 3);
+            writer.Close();
+            // The user's own file, in the user's own folder.
+            EXPECT_TRUE(DeleteFileW(closed));
+        });
+        EXPECT_EQ(ReadFile(writeOnly), "new");
+        EXPECT_FALSE(PathFileExistsW(closed));
+    }
 }
 
 TEST(SpecialFiles, AreRefusedAtOnceAsThereButUnreadable) {

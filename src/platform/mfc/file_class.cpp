@@ -56,11 +56,15 @@ BOOL CFile::Open(const WCHAR* path, UINT flags) {
     if (creating)
         PrepareToCreate(file);
     const DWORD lastError = GetLastError();
-    // A shared hold needs the file open for reading, where it is emulated with byte-range locks.
-    const int access = SharingOf(flags) == Sharing::WithOthers ? O_RDWR : O_WRONLY;
+    // A shared hold needs the file open for reading, where it is emulated with byte-range locks. A
+    // file that its user may write but not read opens for writing alone, and is held as that
+    // allows.
+    const bool shared = SharingOf(flags) == Sharing::WithOthers;
+    const int openFlags = (creating ? O_CREAT : 0) | O_CLOEXEC;
     for (int tries = 1;; ++tries) {
-        m_descriptor =
-            open(file.c_str(), access | (creating ? O_CREAT : 0) | O_CLOEXEC, DEFFILEMODE);
+        m_descriptor = open(file.c_str(), (shared ? O_RDWR : O_WRONLY) | openFlags, DEFFILEMODE);
+        if (m_descriptor < 0 && shared && errno == EACCES)
+            m_descriptor = open(file.c_str(), O_WRONLY | openFlags, DEFFILEMODE);
         if (m_descriptor < 0)
             return FailOn(file, errno);
         struct stat status;

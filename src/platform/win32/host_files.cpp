@@ -312,10 +312,11 @@ namespace {
 
 enum class Lock {
     Held,
-    Taken,       ///< Another holds the file in a way that excludes this hold.
-    NoLocks,     ///< The file system has none.
-    Unanswered,  ///< Its lock service does not answer, as an NFS server's may not.
-    Refused,     ///< For another reason, with the last error set.
+    Taken,        ///< Another holds the file in a way that excludes this hold.
+    NoLocks,      ///< The file system has none.
+    Unanswered,   ///< Its lock service does not answer, as an NFS server's may not.
+    WantsAccess,  ///< Emulated with byte-range locks, it needs access that the descriptor lacks.
+    Refused,      ///< For another reason, with the last error set.
 };
 
 Lock TryLock(int descriptor, Sharing sharing) {
@@ -330,25 +331,37 @@ Lock TryLock(int descriptor, Sharing sharing) {
         case EWOULDBLOCK:
             Fail(ERROR_SHARING_VIOLATION);
             return Lock::Taken;
-        // EOPNOTSUPP is ENOTSUP here. An emulated lock's EBADF, on a descriptor without the access
-        // that it needs, is no sign of a file system without locks.
+        // EOPNOTSUPP is ENOTSUP here.
         case EOPNOTSUPP:
         case ENOSYS:
             return Lock::NoLocks;
         case ENOLCK:
             return Lock::Unanswered;
+        // An emulated lock's answer for an exclusive hold on a descriptor that is not open for
+        // writing, or a shared one on a descriptor that is not open for reading.
+        case EBADF:
+            return Lock::WantsAccess;
         default:
             FailOn({}, errno);
             return Lock::Refused;
     }
 }
 
+/// The best hold that the descriptor allows, up to the one asked for. Where holds are emulated, a
+/// descriptor open for reading alone still keeps writers out, though not other readers.
+Lock TryBestLock(int descriptor, Sharing sharing) {
+    const Lock lock = TryLock(descriptor, sharing);
+    return lock == Lock::WantsAccess && sharing == Sharing::Exclusive
+               ? TryLock(descriptor, Sharing::WithOthers)
+               : lock;
+}
+
 }  // namespace
 
 bool Hold(int descriptor, Sharing sharing) {
-    // Without locks to be had, a file goes unheld rather than unread or unsaved.
-    const Lock lock = TryLock(descriptor, sharing);
-    return lock == Lock::Held || lock == Lock::NoLocks || lock == Lock::Unanswered;
+    // Without a hold to be had, a file goes unheld rather than unread or unsaved.
+    const Lock lock = TryBestLock(descriptor, sharing);
+    return lock != Lock::Taken && lock != Lock::Refused;
 }
 
 int CreateHeldFile(const fs::path& path, mode_t mode, Sharing sharing) {
@@ -415,20 +428,21 @@ BOOL DeleteUnlessHeld(const fs::path& path) {
     struct stat status;
     const bool regular = lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
     // Held while it is deleted, so that no writer takes it up in between. Opened for writing, as an
-    // exclusive hold needs where it is emulated with byte-range locks, or else for reading, which
-    // does where holds are the system's own. One that opens neither way, for want of a descriptor
-    // or of leave, may be held by another, and stays.
+    // exclusive hold needs where it is emulated with byte-range locks, or else for reading. One
+    // that opens neither way for want of leave goes unheld, as its folder decides whether it may
+    // go; but without a descriptor to spare, whether another holds it cannot be told, and it stays.
     constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
     int descriptor = regular ? open(path.c_str(), O_WRONLY | kFlags) : -1;
     if (regular && descriptor < 0 && (errno == EACCES || errno == EPERM || errno == ETXTBSY))
         descriptor = open(path.c_str(), O_RDONLY | kFlags);
     const Descriptor file(descriptor);
-    if (regular && !file.IsOpen())
+    if (regular && !file.IsOpen() && (errno == EMFILE || errno == ENFILE))
         return FailOn(path, errno);
     if (file.IsOpen()) {
-        switch (TryLock(file.Get(), Sharing::Exclusive)) {
+        switch (TryBestLock(file.Get(), Sharing::Exclusive)) {
             case Lock::Held:
             case Lock::NoLocks:  // Where there are none, nobody holds a file.
+            case Lock::WantsAccess:
                 break;
             case Lock::Unanswered:  // Another may hold it all the same.
                 return Fail(ERROR_SHARING_VIOLATION);

@@ -32,11 +32,11 @@ enum class Sharing {
 };
 
 /// Holds an open file until its descriptor is closed. Fails with ERROR_SHARING_VIOLATION when
-/// another holds it in a way that excludes this one. The descriptor must be open for reading to be
-/// held WithOthers and for writing to be held Exclusive: file systems that emulate the hold with
-/// byte-range locks refuse it otherwise, and that refusal fails with its own error. Only on a file
-/// system that has no locks, or whose lock service does not answer, does the file go unheld
-/// without a failure.
+/// another holds it in a way that excludes this one. Where holds are emulated with byte-range
+/// locks, a descriptor takes the best hold that its access allows: one open for reading alone is
+/// held shared when an exclusive hold is asked for, and one open for writing alone goes unheld when
+/// a shared hold is. A file system that has no locks, or whose lock service does not answer, leaves
+/// the file unheld without a failure.
 bool Hold(int descriptor, Sharing sharing);
 
 /// Creates a regular file that did not exist, open for reading and writing, and holds it from the
@@ -59,8 +59,8 @@ int DescriptorOf(HANDLE file);
 bool StillNamed(int descriptor, const std::filesystem::path& path);
 
 /// DeleteFileW: a file that is held fails with ERROR_SHARING_VIOLATION, and so does one whose holds
-/// cannot be told because the lock service does not answer. One that this process can open neither
-/// to write nor to read is left too. A symbolic link is deleted itself.
+/// cannot be told because the lock service does not answer, and one that cannot be opened for want
+/// of a descriptor. A symbolic link is deleted itself.
 BOOL DeleteUnlessHeld(const std::filesystem::path& path);
 
 struct FileContents {
