@@ -33,6 +33,9 @@ VORNPLATFORM_API void GetLocalTime(SYSTEMTIME* time);
 /// Fails for a date or a time of day that does not exist.
 VORNPLATFORM_API BOOL SystemTimeToFileTime(const SYSTEMTIME* time, FILETIME* fileTime);
 
+/// The time of day, UTC, as file times count it; the host's AdvanceClocks moves it too.
+VORNPLATFORM_API void GetSystemTimeAsFileTime(FILETIME* fileTime);
+
 /// A variant time counts days since 1899-12-30, to the second.
 VORNPLATFORM_API BOOL SystemTimeToVariantTime(SYSTEMTIME* time, double* variantTime);
 VORNPLATFORM_API BOOL VariantTimeToSystemTime(double variantTime, SYSTEMTIME* time);

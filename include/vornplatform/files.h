@@ -65,10 +65,11 @@ VORNPLATFORM_API BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDL
 /// disk when the call returns.
 VORNPLATFORM_API BOOL MoveFileExW(const WCHAR* source, const WCHAR* target, DWORD flags);
 
-/// Fails with ERROR_SHARING_VIOLATION while a CFile has the file open, as on Windows.
+/// Fails with ERROR_SHARING_VIOLATION while a CFile has the file open, as on Windows. Where the
+/// file system's lock service does not answer, whether it is open cannot be told, and it goes.
 VORNPLATFORM_API BOOL DeleteFileW(const WCHAR* path);
 
-/// What a search finds of one entry. The times are not filled in.
+/// What a search finds of one entry. Of the times, only that of the last write is filled in.
 struct WIN32_FIND_DATAW {
     DWORD dwFileAttributes;
     FILETIME ftCreationTime;

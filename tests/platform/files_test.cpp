@@ -420,6 +420,22 @@ TEST(ReplaceFile, HoldsItsSiblingWhereLocksAreEmulated) {
     EXPECT_TRUE(DeleteFileW(_T("C:\\d\\settings.ini.7-7.tmp")));
 }
 
+TEST(ReplaceFile, LeavesOnlyYoungSiblingsWhereTheLockServiceDoesNotAnswer) {
+    test::MakeFolder(_T("C:\\d"));
+    for (const WCHAR* name : {_T("a.ini.7-7.tmp"), _T("b.ini.8-8.tmp"), _T("mine")})
+        WriteFile(CString(_T("C:\\d\\")) + name, "left");
+    const test::LockCheck unanswered([](int /*descriptor*/, int /*operation*/) { return ENOLCK; });
+    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\mine")));
+
+    // Whether its writer is still at work cannot be told while it is young.
+    EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("1"), _T("C:\\d\\a.ini")));
+    EXPECT_THAT(NamesIn(_T("C:\\d")),
+                UnorderedElementsAre("a.ini", "a.ini.7-7.tmp", "b.ini.8-8.tmp"));
+    host::AdvanceClocks(std::chrono::hours(1));
+    EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("1"), _T("C:\\d\\b.ini")));
+    EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAre("a.ini", "a.ini.7-7.tmp", "b.ini"));
+}
+
 TEST(ReplaceFile, SavesEveryNameThatTheFileSystemTakes) {
     test::MakeFolder(_T("C:\\d"));
     const CString kLongNames[] = {

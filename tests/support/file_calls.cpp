@@ -13,6 +13,7 @@
 namespace {
 
 bool g_locksAreEmulated = false;
+std::function<int(int, int)> g_checkFlock;
 std::function<int(int)> g_checkFsync;
 bool g_fsyncWaits = true;
 int g_fsyncs = 0;
@@ -22,6 +23,12 @@ int g_fsyncs = 0;
 extern "C" {
 
 [[gnu::visibility("default")]] int flock(int descriptor, int operation) noexcept {
+    if (g_checkFlock) {
+        if (const int error = g_checkFlock(descriptor, operation); error != 0) {
+            errno = error;
+            return -1;
+        }
+    }
     if (g_locksAreEmulated && (operation & (LOCK_SH | LOCK_EX)) != 0) {
         const int access = fcntl(descriptor, F_GETFL) & O_ACCMODE;
         const bool readable = access == O_RDONLY || access == O_RDWR;
@@ -57,6 +64,14 @@ EmulatedLocks::EmulatedLocks() {
 
 EmulatedLocks::~EmulatedLocks() {
     g_locksAreEmulated = false;
+}
+
+LockCheck::LockCheck(std::function<int(int, int)> check) {
+    g_checkFlock = std::move(check);
+}
+
+LockCheck::~LockCheck() {
+    g_checkFlock = nullptr;
 }
 
 FsyncCheck::FsyncCheck(std::function<int(int)> check, bool sync) {

@@ -19,6 +19,17 @@ public:
     EmulatedLocks& operator=(const EmulatedLocks&) = delete;
 };
 
+/// While it lives, every flock first calls `check` with its descriptor and operation; a nonzero
+/// answer is the error number with which that flock fails, as ENOLCK where the lock service does
+/// not answer.
+class LockCheck {
+public:
+    explicit LockCheck(std::function<int(int descriptor, int operation)> check);
+    ~LockCheck();
+    LockCheck(const LockCheck&) = delete;
+    LockCheck& operator=(const LockCheck&) = delete;
+};
+
 /// While it lives, every fsync first calls `check` with its descriptor; a nonzero answer is the
 /// error number with which that fsync fails. `sync` false makes those that do not fail return at
 /// once, without waiting for the disk.

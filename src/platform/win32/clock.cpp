@@ -90,6 +90,12 @@ SYSTEMTIME ToSystemTime(Instant time) {
             .wMilliseconds = static_cast<WORD>(clock.subseconds().count())};
 }
 
+FILETIME ToFileTime(Instant time) {
+    using Units = chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    const std::int64_t units = Units(time - kFileTimeEpoch).count();
+    return {static_cast<DWORD>(units), static_cast<DWORD>(units >> 32)};
+}
+
 }  // namespace
 
 DWORD GetTickCount() {
@@ -110,10 +116,12 @@ BOOL SystemTimeToFileTime(const SYSTEMTIME* time, FILETIME* fileTime) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    using Units = chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    const std::int64_t units = Units(*instant - kFileTimeEpoch).count();
-    *fileTime = {static_cast<DWORD>(units), static_cast<DWORD>(units >> 32)};
+    *fileTime = ToFileTime(*instant);
     return TRUE;
+}
+
+void GetSystemTimeAsFileTime(FILETIME* fileTime) {
+    *fileTime = ToFileTime(Instant(g_timeOfDay.Now()));
 }
 
 // Before its epoch, a variant time's whole part counts days backward while its fraction still

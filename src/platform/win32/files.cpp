@@ -68,6 +68,7 @@ std::optional<WIN32_FIND_DATAW> FoundEntry(const fs::path& path, std::u16string_
     CopyToBuffer(name, found.cFileName, MAX_PATH);
     found.dwFileAttributes =
         S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    found.ftLastWriteTime = FileTimeOf(status.st_mtim);
     const auto size = static_cast<std::uint64_t>(status.st_size);
     found.nFileSizeHigh = static_cast<DWORD>(size >> 32);
     found.nFileSizeLow = static_cast<DWORD>(size);
@@ -174,7 +175,7 @@ BOOL MoveFileExW(const WCHAR* source, const WCHAR* target, DWORD flags) {
 }
 
 BOOL DeleteFileW(const WCHAR* path) {
-    return DeleteUnlessHeld(host::HostPath(path));
+    return DeleteUnlessHeld(host::HostPath(path), Untold::Delete);
 }
 
 HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* found) {

@@ -13,6 +13,7 @@
 #include <limits>
 #include <mutex>
 #include <random>
+#include <ratio>
 #include <set>
 #include <vector>
 
@@ -237,7 +238,7 @@ void RemoveLeftSiblings(const fs::path& target) {
     }
     const DWORD lastError = GetLastError();
     for (const fs::path& sibling : left)
-        DeleteUnlessHeld(sibling);
+        DeleteUnlessHeld(sibling, Untold::LeaveIfYoung);
     SetLastError(lastError);
 }
 
@@ -356,7 +357,37 @@ Lock TryBestLock(int descriptor, Sharing sharing) {
                : lock;
 }
 
+/// File times count units of 100 nanoseconds.
+using FileTimeUnits = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+FileTimeUnits UnitsOf(const FILETIME& time) {
+    return FileTimeUnits(
+        static_cast<std::int64_t>(std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime));
+}
+
+/// How long a sibling goes unwritten before a cleaner that cannot tell whether it is held takes it
+/// for a crashed writer's: far longer than a live writer takes between its writes, its flush and
+/// its renaming.
+constexpr std::chrono::minutes kYoungSibling{10};
+
+/// Whether the file was written within that time, by the clock that the host can move.
+bool IsYoung(const struct stat& status) {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return UnitsOf(now) - UnitsOf(FileTimeOf(status.st_mtim)) < kYoungSibling;
+}
+
 }  // namespace
+
+FILETIME FileTimeOf(const timespec& time) {
+    constexpr auto kBefore1970 = std::chrono::sys_days(std::chrono::year(1970) / 1 / 1) -
+                                 std::chrono::sys_days(std::chrono::year(1601) / 1 / 1);
+    const FileTimeUnits since1601 =
+        kBefore1970 + std::chrono::seconds(time.tv_sec) +
+        std::chrono::duration_cast<FileTimeUnits>(std::chrono::nanoseconds(time.tv_nsec));
+    const auto units = static_cast<std::uint64_t>(since1601.count());
+    return {static_cast<DWORD>(units), static_cast<DWORD>(units >> 32)};
+}
 
 bool Hold(int descriptor, Sharing sharing) {
     // Without a hold to be had, a file goes unheld rather than unread or unsaved.
@@ -424,7 +455,7 @@ bool StillNamed(int descriptor, const fs::path& path) {
     return true;
 }
 
-BOOL DeleteUnlessHeld(const fs::path& path) {
+BOOL DeleteUnlessHeld(const fs::path& path, Untold untold) {
     struct stat status;
     const bool regular = lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
     // Held while it is deleted, so that no writer takes it up in between. Opened for writing, as an
@@ -438,14 +469,16 @@ BOOL DeleteUnlessHeld(const fs::path& path) {
     const Descriptor file(descriptor);
     if (regular && !file.IsOpen() && (errno == EMFILE || errno == ENFILE))
         return FailOn(path, errno);
+    bool told = !regular;  // Whether it is known that nobody else holds it.
     if (file.IsOpen()) {
         switch (TryBestLock(file.Get(), Sharing::Exclusive)) {
             case Lock::Held:
             case Lock::NoLocks:  // Where there are none, nobody holds a file.
+                told = true;
+                break;
+            case Lock::Unanswered:
             case Lock::WantsAccess:
                 break;
-            case Lock::Unanswered:  // Another may hold it all the same.
-                return Fail(ERROR_SHARING_VIOLATION);
             case Lock::Taken:
             case Lock::Refused:
                 return FALSE;
@@ -453,6 +486,8 @@ BOOL DeleteUnlessHeld(const fs::path& path) {
         if (!StillNamed(file.Get(), path))
             return FALSE;
     }
+    if (!told && untold == Untold::LeaveIfYoung && IsYoung(status))
+        return Fail(ERROR_SHARING_VIOLATION);
     return unlink(path.c_str()) == 0 ? TRUE : FailOn(path, errno);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <vornplatform/clock.h>
+
 #include "win32/failure.h"
 
 namespace vornplatform {
@@ -58,10 +60,20 @@ int DescriptorOf(HANDLE file);
 /// holding it. Fails with ERROR_FILE_NOT_FOUND when it does not.
 bool StillNamed(int descriptor, const std::filesystem::path& path);
 
-/// DeleteFileW: a file that is held fails with ERROR_SHARING_VIOLATION, and so does one whose holds
-/// cannot be told because the lock service does not answer, and one that cannot be opened for want
-/// of a descriptor. A symbolic link is deleted itself.
-BOOL DeleteUnlessHeld(const std::filesystem::path& path);
+/// What DeleteUnlessHeld does with a file whose holds cannot be told, because the lock service does
+/// not answer or the file opens neither to write nor to read.
+enum class Untold {
+    Delete,        ///< As DeleteFileW does: nobody is known to hold it.
+    LeaveIfYoung,  ///< As a cleaner of leftovers does: a live writer may have it.
+};
+
+/// A time on disk, as Windows counts it.
+FILETIME FileTimeOf(const timespec& time);
+
+/// DeleteFileW: a file that is held fails with ERROR_SHARING_VIOLATION, and so does one that cannot
+/// be opened for want of a descriptor, and one whose holds cannot be told and that was written
+/// within the last minutes when `untold` says to leave it. A symbolic link is deleted itself.
+BOOL DeleteUnlessHeld(const std::filesystem::path& path, Untold untold);
 
 struct FileContents {
     std::string Bytes;
@@ -78,7 +90,7 @@ std::optional<FileContents> ReadWholeFile(const std::filesystem::path& path);
 /// is created new and held from its creation until it has been renamed. A name too long to take
 /// that end gives its sibling a cut of itself and a hash of the whole in its place. The first save
 /// of a file in a process deletes the file's other siblings that nobody holds: those that crashed
-/// writers left.
+/// writers left. Where holds cannot be told, it leaves those written within the last minutes.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Puts the file's entry in its folder on disk, as far as the file system allows.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <ratio>
 #include <set>
 #include <vector>
 
@@ -157,15 +159,36 @@ bool IsSiblingName(CString name, CString stem) {
     return IsToken(rest.Left(afterToken)) && IsDecimal(rest.Mid(afterToken + 1));
 }
 
-/// Whether this process has yet to clear away the leftovers of the file. Only a crash leaves
-/// them, so once a process is enough, and a save does not grow slower with the size of its folder.
-bool IsFirstSaveOf(const CString& path) {
-    static std::set<CString> cleared;
-    return cleared.insert(path).second;
+/// File times count units of 100 nanoseconds.
+using FileTimeUnits = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+/// How long a sibling goes unwritten before a cleaner that cannot tell whether it is held takes it
+/// for a crashed writer's: far longer than a live writer takes between its writes, its flush and
+/// its renaming.
+constexpr std::chrono::minutes kYoungSibling{10};
+
+FileTimeUnits UnitsOf(const FILETIME& time) {
+    return FileTimeUnits(
+        static_cast<std::int64_t>(ULONGLONG{time.dwHighDateTime} << 32 | time.dwLowDateTime));
 }
 
-/// Deletes the siblings that crashed writers left. Those of live writers are open, and stay.
-void RemoveLeftSiblings(const CString& path) {
+bool IsYoung(const WIN32_FIND_DATAW& found) {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return UnitsOf(now) - UnitsOf(found.ftLastWriteTime) < kYoungSibling;
+}
+
+/// The files whose leftovers this process has cleared away. Only a crash leaves them, so once a
+/// process is enough, and a save does not grow slower with the size of its folder.
+std::set<CString>& ClearedFiles() {
+    static std::set<CString> cleared;
+    return cleared;
+}
+
+/// Deletes the siblings that crashed writers left. Those of live writers are open, and stay; where
+/// others cannot see that a writer holds its sibling, those written within the last minutes stay
+/// too.
+void RemoveLeftSiblings(const CString& path, bool holdsAreSeen) {
     const int nameStart = NameStart(path);
     const CString folder = path.Left(nameStart);
     const CString stem = SiblingStem(path.Mid(nameStart));
@@ -174,10 +197,22 @@ void RemoveLeftSiblings(const CString& path) {
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {
-        if (IsSiblingName(found.cFileName, stem))
+        if (IsSiblingName(found.cFileName, stem) && (holdsAreSeen || !IsYoung(found)))
             DeleteFileW(folder + found.cFileName);
     } while (FindNextFileW(search, &found));
     FindClose(search);
+}
+
+/// Whether another writer sees the hold that this one has on its sibling, as on Windows it always
+/// does. Where a file system's lock service does not answer it cannot, and neither can a cleaner
+/// tell a live writer's sibling from a crashed one's.
+bool HoldIsSeen(const CString& sibling) {
+    const DWORD lastError = GetLastError();
+    CFile other;
+    const bool seen =
+        !other.Open(sibling, CFile::modeWrite) && GetLastError() == ERROR_SHARING_VIOLATION;
+    SetLastError(lastError);
+    return seen;
 }
 
 enum class Save { Done, TryAgain, Failed };
@@ -197,9 +232,10 @@ bool RenameOpenFile(HANDLE file, const CString& path) {
 
 /// Writes the records into a sibling that it creates new, and gives the sibling the file's name
 /// while it still holds it, through its own handle: no other writer opens it, and no cleaner
-/// deletes it or takes it for a crashed writer's, since it is shared for reading alone.
+/// deletes it or takes it for a crashed writer's, since it is shared for reading alone. When
+/// `holdIsSeen` is given, it tells whether others see that hold.
 Save SaveThrough(const CString& sibling, const CString& path,
-                 const std::vector<const void*>& records, UINT recordSize) {
+                 const std::vector<const void*>& records, UINT recordSize, bool* holdIsSeen) {
     const HANDLE created = CreateFileW(sibling, GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (created == INVALID_HANDLE_VALUE) {
@@ -219,6 +255,8 @@ Save SaveThrough(const CString& sibling, const CString& path,
         DeleteFileW(sibling);
         return Save::Failed;
     }
+    if (holdIsSeen != nullptr)
+        *holdIsSeen = HoldIsSeen(sibling);
     if (RenameOpenFile(created, path)) {
         file.Abort();
         return Save::Done;
@@ -251,11 +289,16 @@ ReadResult detail::ReadRecords(const CString& path, void* buffer, UINT recordSiz
 
 bool detail::ReplaceRecords(const CString& path, const std::vector<const void*>& records,
                             UINT recordSize) {
+    const bool clearing = !ClearedFiles().contains(path);
+    bool holdIsSeen = true;
     for (int tries = 0; tries < kSaveTries; ++tries) {
-        switch (SaveThrough(NewSiblingPath(path), path, records, recordSize)) {
+        switch (SaveThrough(NewSiblingPath(path), path, records, recordSize,
+                            clearing ? &holdIsSeen : nullptr)) {
             case Save::Done:
-                if (IsFirstSaveOf(path))
-                    RemoveLeftSiblings(path);
+                if (clearing) {
+                    ClearedFiles().insert(path);
+                    RemoveLeftSiblings(path, holdIsSeen);
+                }
                 return true;
             case Save::Failed:
                 return false;

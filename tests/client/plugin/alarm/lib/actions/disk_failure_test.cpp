@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string_view>
@@ -272,6 +273,13 @@ TEST(SameName, IsNeitherEmptiedByAnotherWriterNorDeletedBeforeItsRenaming) {
     EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
 }
 
+/// After SetDevAction(Action(1, 2, 7)) and SetDefaultAction(Action(0, 2, 8)) on the new files.
+void ExpectEditsSavedBeside(const char* sibling) {
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex", sibling));
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 11 11", "2: 22 22 22 22"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 8 8 5 5"));
+}
+
 TEST(EmulatedLocks, LeaveALiveWritersSiblingAndHoldTheirOwn) {
     WriteNewFiles();
     StartAlarmPlugin();
@@ -283,10 +291,21 @@ TEST(EmulatedLocks, LeaveALiveWritersSiblingAndHoldTheirOwn) {
     EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
     EXPECT_EQ(PA_ReloadAlarmAction(), 0);
     EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
-    EXPECT_THAT(ActionFiles(),
-                UnorderedElementsAre("action_ex", "default_ex", "action_ex.7-7.tmp"));
-    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 11 11", "2: 22 22 22 22"));
-    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 8 8 5 5"));
+    ExpectEditsSavedBeside("action_ex.7-7.tmp");
+}
+
+TEST(UnansweredLocks, LeaveTheCleanerOnlyYoungSiblings) {
+    WriteNewFiles();
+    StartAlarmPlugin();
+    WriteFile(ActionPath(_T("action_ex.7-7.tmp")), Record(1, 99));
+    WriteFile(ActionPath(_T("default_ex.8-8.tmp")), Record(0, 99));
+    const LockCheck unanswered([](int /*descriptor*/, int /*operation*/) { return ENOLCK; });
+
+    // Whether its writer is still at work cannot be told while it is young.
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
+    host::AdvanceClocks(std::chrono::hours(1));
+    EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
+    ExpectEditsSavedBeside("action_ex.7-7.tmp");
 }
 
 TEST(FailedFlush, FailsTheSaveAtOnceAndLeavesNoSibling) {
@@ -297,6 +316,11 @@ TEST(FailedFlush, FailsTheSaveAtOnceAndLeavesNoSibling) {
     SetLastError(ERROR_SHARING_VIOLATION);
     EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 1);
     EXPECT_EQ(failing.Calls(), 1);
+    {
+        // Nor where whether another holds the sibling cannot be told.
+        const LockCheck unanswered([](int /*descriptor*/, int /*operation*/) { return ENOLCK; });
+        EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 1);
+    }
     ExpectNewFilesUnchanged();
     EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
 }
