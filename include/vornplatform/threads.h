@@ -47,3 +47,7 @@ VORNPLATFORM_API BOOL CloseHandle(HANDLE object);
 /// The host's process id. Processes in separate PID namespaces, such as those of sandboxes, may
 /// have the same one at once.
 VORNPLATFORM_API DWORD GetCurrentProcessId();
+
+/// Suspends the calling thread for this long, by the host's own clock: AdvanceClocks does not
+/// shorten it.
+VORNPLATFORM_API void Sleep(DWORD milliseconds);

@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
+#include <thread>
 
 #include <vornplatform/last_error.h>
 #include <vornplatform/threads.h>
@@ -128,4 +130,8 @@ BOOL CloseHandle(HANDLE object) {
 
 DWORD GetCurrentProcessId() {
     return static_cast<DWORD>(getpid());
+}
+
+void Sleep(DWORD milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

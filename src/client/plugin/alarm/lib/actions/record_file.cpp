@@ -269,14 +269,29 @@ Save SaveThrough(const CString& sibling, const CString& path,
     return error == ERROR_FILE_NOT_FOUND ? Save::TryAgain : Save::Failed;
 }
 
+/// How long a load waits for a file that another holds, as a cleaner of leftovers may for a moment
+/// when a sibling that it has opened becomes the file before it takes its hold, and how often it
+/// looks again.
+constexpr DWORD kHoldWait = 1000;
+constexpr DWORD kHoldWaitStep = 10;
+
+bool OpenToRead(CFile& file, const CString& path) {
+    for (DWORD waited = 0;; waited += kHoldWaitStep) {
+        if (file.Open(path, CFile::modeRead | CFile::shareDenyNone))
+            return true;
+        if (GetLastError() != ERROR_SHARING_VIOLATION || waited >= kHoldWait)
+            return false;
+        Sleep(kHoldWaitStep);
+    }
+}
+
 }  // namespace
 
 ReadResult detail::ReadRecords(const CString& path, void* buffer, UINT recordSize,
                                const std::function<void()>& take) {
     CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone)) {
+    if (!OpenToRead(file, path))
         return IsMissingFileError(GetLastError()) ? ReadResult::Missing : ReadResult::Failed;
-    }
     try {
         while (file.Read(buffer, recordSize) == recordSize)
             take();

@@ -1,6 +1,7 @@
 // No record is lost when the disk is full, a file cannot be read or deleted, or the process dies.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -306,6 +307,31 @@ TEST(UnansweredLocks, LeaveTheCleanerOnlyYoungSiblings) {
     host::AdvanceClocks(std::chrono::hours(1));
     EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
     ExpectEditsSavedBeside("action_ex.7-7.tmp");
+}
+
+TEST(HeldFile, IsWaitedForAWhileByALoad) {
+    WriteNewFiles();
+    StartAlarmPlugin();
+    // As a cleaner's hold may land on a sibling that has just become the file.
+    CFile cleaner;
+    ASSERT_TRUE(cleaner.Open(ActionPath(_T("action_ex")), CFile::modeRead));
+    int tries = 0;
+    {
+        const LockCheck lettingGo([&](int descriptor, int operation) {
+            if ((operation & LOCK_SH) != 0 && NameOpenAs(descriptor) == "action_ex" && ++tries == 2)
+                cleaner.Close();
+            return 0;
+        });
+        EXPECT_EQ(PA_Initialize(), 0);
+    }
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 7 7 11 11", "2: 22 22 22 22"));
+
+    // A hold that lasts fails the load in the end.
+    ASSERT_TRUE(cleaner.Open(ActionPath(_T("default_ex")), CFile::modeRead));
+    EXPECT_EQ(PA_Initialize(), 0);
+    EXPECT_EQ(DefaultAction(2).Slot.SlotValue, 0) << "the factory's";
 }
 
 TEST(FailedFlush, FailsTheSaveAtOnceAndLeavesNoSibling) {
