@@ -471,7 +471,13 @@ BOOL DeleteUnlessHeld(const fs::path& path, Untold untold) {
         return FailOn(path, errno);
     bool told = !regular;  // Whether it is known that nobody else holds it.
     if (file.IsOpen()) {
-        switch (TryBestLock(file.Get(), Sharing::Exclusive)) {
+        Lock lock = TryLock(file.Get(), Sharing::Exclusive);
+        // Emulated holds want a descriptor open for writing to be exclusive. One open for reading
+        // alone tells by a shared hold only of a holder that keeps others out: one that shares the
+        // file may still hold it, so whether it does is not told.
+        if (lock == Lock::WantsAccess && TryLock(file.Get(), Sharing::WithOthers) == Lock::Taken)
+            lock = Lock::Taken;
+        switch (lock) {
             case Lock::Held:
             case Lock::NoLocks:  // Where there are none, nobody holds a file.
                 told = true;

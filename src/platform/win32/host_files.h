@@ -60,8 +60,9 @@ int DescriptorOf(HANDLE file);
 /// holding it. Fails with ERROR_FILE_NOT_FOUND when it does not.
 bool StillNamed(int descriptor, const std::filesystem::path& path);
 
-/// What DeleteUnlessHeld does with a file whose holds cannot be told, because the lock service does
-/// not answer or the file opens neither to write nor to read.
+/// What DeleteUnlessHeld does with a file whose holds cannot be told: because the lock service does
+/// not answer, because the file opens neither to write nor to read, or because it opens only to
+/// read where holds are emulated with byte-range locks, which then show only exclusive holders.
 enum class Untold {
     Delete,        ///< As DeleteFileW does: nobody is known to hold it.
     LeaveIfYoung,  ///< As a cleaner of leftovers does: a live writer may have it.
