@@ -39,59 +39,106 @@ CString DescribeArea(int label, const CString& name, const CString& kind) {
     return Formatted(_T("%s(%s),%s(%s)"), LoadText(label), name, LoadText(kTextAreaKind), kind);
 }
 
-/// How often an object that the store still finds is looked for in its copies. Only one that turns
-/// into a point, or from one, between two of them is missed by a look.
-constexpr int kMostLooks = 4;
-
-/// The copy of the object with this id among the copies that the store hands out, if it is there.
-std::optional<_tagGPSMapMarker> FindCopy(void (*handOut)(_tagGPSMapMarker** out, int& count),
-                                         int id) {
-    _tagGPSMapMarker* objects = nullptr;
-    int count = 0;
-    handOut(&objects, count);
-    if (count <= 0)
-        return std::nullopt;
-    // In ascending order of id.
-    const _tagGPSMapMarker* const begin = objects;
-    const _tagGPSMapMarker* const end = begin + count;
-    const _tagGPSMapMarker* const found = std::lower_bound(
-        begin, end, id,
-        [](const _tagGPSMapMarker& object, int wanted) { return object.ID < wanted; });
-    std::optional<_tagGPSMapMarker> copy;
-    if (found != end && found->ID == id)
-        copy = *found;
-    LIBCOMMON_Release(objects);
-    return copy;
+/// The name that the store gives objects of this type, in the language of the moment.
+CString NameOfType(int type) {
+    _tagGPSMapMarker record{};
+    record.Type = type;
+    return COMMONMYMAP_GetMarkerType(record);
 }
 
-/// A copy of the stored object's marker record, if the store holds one. Another thread may delete
-/// or replace the object at any moment, and each call reads it under a hold of the store's lock of
-/// its own: label, name and kind read call by call could belong to two objects. So they all come
-/// from one copy, which the store hands out, with those of the other objects, under one hold. It
-/// hands out points apart from the rest. Nothing is read through the pointer that FindMapInfo
-/// answers.
-std::optional<_tagGPSMapMarker> CopyOfMapObject(int id) {
-    for (int look = 0; look < kMostLooks; ++look) {
-        _tagGPSMapMarkerEx* unread = nullptr;
-        if (COMMONMYMAP_FindMapInfo(id, &unread) == 0)
-            return std::nullopt;  // As most ids that are region keys are: nothing to copy.
-        if (auto copy = FindCopy(COMMONMYMAP_GetArrayMyMapMarker, id))
-            return copy;
-        if (auto copy = FindCopy(COMMONMYMAP_GetArrayMyMapPoint, id))
-            return copy;
+/// The types whose name a language could make that of a line: those with a name of their own, and
+/// one of those without, which the store names alike.
+constexpr int kTypeWithoutName = 0;
+constexpr int kTypesBesideLines[] = {MAP_MARKER_POINT, MAP_MARKER_TYPE_2, MAP_MARKER_TYPE_3,
+                                     MAP_MARKER_TYPE_10, kTypeWithoutName};
+
+/// Whether the store holds a line with this id. It hands the ids out in ascending order.
+bool IsStoredLine(int id) {
+    constexpr int kLeaveOutAllButLines = ~(1 << MAP_MARKER_LINE);
+    int* lines = nullptr;
+    int count = 0;
+    COMMONMYMAP_GetArrayMyMapInfo(&lines, count, kLeaveOutAllButLines);
+    if (count <= 0)
+        return false;
+    const bool found = std::binary_search(lines, lines + count, id);
+    LIBCOMMON_Release(lines);
+    return found;
+}
+
+/// Whether the object with this id, whose type has the name `kind`, is a line. The name tells,
+/// unless the language gives another type the same name as a line's: then the list of the lines
+/// does, which the store builds by walking all its objects.
+bool IsLine(int id, const CString& kind) {
+    const CString lineKind = NameOfType(MAP_MARKER_LINE);
+    if (kind != lineKind)
+        return false;
+    const bool isNameShared = std::ranges::any_of(
+        kTypesBesideLines, [&lineKind](int type) { return NameOfType(type) == lineKind; });
+    return !isNameShared || IsStoredLine(id);
+}
+
+/// What the store answers about one object, question by question.
+struct MapObjectReading {
+    CString Name;
+    CString Kind;  ///< The name of its type.
+
+    bool operator==(const MapObjectReading&) const = default;
+};
+
+bool IsStored(int id) {
+    _tagGPSMapMarkerEx* unread = nullptr;
+    return COMMONMYMAP_FindMapInfo(id, &unread) != 0;
+}
+
+MapObjectReading ReadMapObject(int id, bool isNameFirst) {
+    MapObjectReading reading;
+    if (isNameFirst) {
+        reading.Name = COMMONMYMAP_GetMarkerName(id);
+        reading.Kind = COMMONMYMAP_GetMarkerType(id);
+    } else {
+        reading.Kind = COMMONMYMAP_GetMarkerType(id);
+        reading.Name = COMMONMYMAP_GetMarkerName(id);
+    }
+    return reading;
+}
+
+/// How many readings in a row must agree, and how many are made before the object is given up as
+/// changing faster than it can be read.
+constexpr int kReadingsThatAgree = 3;
+constexpr int kMostReadings = 24;
+
+/// The stored object with this id, if the store holds one. Another thread may delete or replace it
+/// at any moment, and each answer comes from a hold of the store's lock of its own, so one reading
+/// could join the name of one object to the type of the next. Readings in a row that agree are of
+/// one object, for no user or server replaces an object again and again while it is read. Each
+/// reading asks in the other order from the one before, so that one question is asked twice with
+/// no other between: a writer that replaces the object at every hold of the lock, as one in a
+/// loop can, then gets no two readings to agree. Nothing is read through the pointer that
+/// FindMapInfo answers: the store may overwrite the object meanwhile.
+std::optional<MapObjectReading> ReadStableMapObject(int id) {
+    if (!IsStored(id))
+        return std::nullopt;  // As most ids that are region keys are.
+    MapObjectReading last = ReadMapObject(id, true);
+    int agreeing = 1;
+    for (int reading = 1; reading < kMostReadings; ++reading) {
+        MapObjectReading next = ReadMapObject(id, reading % 2 == 0);
+        agreeing = next == last ? agreeing + 1 : 1;
+        // Deleted meanwhile, the object is not found: its name may already be that of a region.
+        if (agreeing == kReadingsThatAgree)
+            return IsStored(id) ? std::optional(std::move(next)) : std::nullopt;
+        last = std::move(next);
     }
     return std::nullopt;
 }
 
 /// The description of the map object with this id, if the store holds one.
 std::optional<CString> DescribeMapObject(int id, int kindText) {
-    const auto object = CopyOfMapObject(id);
+    const auto object = ReadStableMapObject(id);
     if (!object)
         return std::nullopt;
-    const int label = object->Type == MAP_MARKER_LINE ? kTextLineName : kTextAreaName;
-    const CString kind =
-        kindText == kKindOfObject ? COMMONMYMAP_GetMarkerType(*object) : LoadText(kindText);
-    return DescribeArea(label, COMMONMYMAP_GetMarkerName(*object), kind);
+    const int label = IsLine(id, object->Kind) ? kTextLineName : kTextAreaName;
+    const CString kind = kindText == kKindOfObject ? object->Kind : LoadText(kindText);
+    return DescribeArea(label, object->Name, kind);
 }
 
 /// These speeds are whole km/h, whatever unit the user chose.

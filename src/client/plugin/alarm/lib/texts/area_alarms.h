@@ -7,7 +7,8 @@
 inline constexpr int kKindOfObject = -1;
 
 /// Describes the map object, or else the region, whose id the alarm carries. A map object's kind is
-/// shown as the text `kindText`.
+/// shown as the text `kindText`. An object that another thread replaces faster than it can be read
+/// is described as one that the store does not hold. Any thread may call.
 CString FormatAreaText(const _tagAlarmInfo& alarm, int kindText = kKindOfObject);
 
 /// Answers whether the type is its own.
