@@ -15,7 +15,8 @@
 /// manager's own. Vehicles are told apart by IDNO and groups by id: null handles and repeats are
 /// skipped. A vehicle that the manager already holds keeps its handle, and takes the record, the
 /// held sample, copies of the devices and, if it is newer, the running state. A null array with a
-/// count above 0 changes nothing.
+/// count above 0 changes nothing. When memory runs out, std::bad_alloc leaves the update part-done:
+/// until the next one, some vehicles may go unfound, but every find answers 0 or a held vehicle.
 VORNDU_API void COMMONMGRVEHI_UpdateVehiInfo(long* vehicles, int vehicleCount, long* groups,
                                              int groupCount);
 

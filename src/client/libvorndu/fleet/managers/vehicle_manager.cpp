@@ -21,14 +21,32 @@ std::unique_ptr<CVehicleBase> CloneVehicle(const CVehicleBase& source) {
 
 void CVehicleBaseMgr::UpdateVehiInfo(const SourceVehicles& vehicles, const SourceGroups& groups) {
     const CAutoLock lock(&m_vehicleLock);
-    const OwnedVehicles missing = DeleteMissingVehicle(vehicles);
-    MergeVehicles(vehicles);
+    OwnedVehicles missing;
+    {
+        // The indexes are built anew, because ids and devices may have changed in any way since
+        // the last update. They are emptied before any vehicle is dropped, so that an update that
+        // runs out of memory part-way leaves them naming only vehicles that are held. The lock is
+        // held throughout, so that no find sees them half built.
+        const CAutoLock indexLock(&m_deviceIndexLock);
+        const VehiclesById formerById = EmptyIndexes(vehicles.size());
+        missing = DeleteMissingVehicle(vehicles);
+        MergeVehicles(vehicles, formerById);
+    }
     MergeGroups(groups);
     m_hasBeenUpdated = true;
 }
 
-/// The vehicles die with the result, which has to outlive the merge: until then the indexes point
-/// at them, and one whose IDNO the client has changed may be among the sources.
+/// Answers the vehicle-id index as it was. Should it run out of memory, no vehicle has been
+/// dropped yet, so whatever the indexes still name is held.
+CVehicleBaseMgr::VehiclesById CVehicleBaseMgr::EmptyIndexes(std::size_t expectedSize) {
+    VehiclesById formerById = std::exchange(m_byId, VehiclesById(expectedSize));
+    m_byDeviceId.clear();
+    m_byDeviceIdno.Reset(expectedSize);
+    return formerById;
+}
+
+/// The vehicles die with the result, which has to outlive the merge: one whose IDNO the client has
+/// changed may be among the sources.
 CVehicleBaseMgr::OwnedVehicles CVehicleBaseMgr::DeleteMissingVehicle(
     const SourceVehicles& sources) {
     OwnedVehicles missing;
@@ -45,14 +63,7 @@ CVehicleBaseMgr::OwnedVehicles CVehicleBaseMgr::DeleteMissingVehicle(
 }
 
 /// Every vehicle that is held has a source by now, so the two maps are walked side by side.
-void CVehicleBaseMgr::MergeVehicles(const SourceVehicles& sources) {
-    // The indexes are built anew, because ids and devices may have changed in any way since the
-    // last update. The lock is held throughout, so that no find sees them half built.
-    const CAutoLock lock(&m_deviceIndexLock);
-    const VehiclesById formerById = std::exchange(m_byId, VehiclesById(sources.size()));
-    m_byDeviceId.clear();
-    m_byDeviceIdno.Reset(sources.size());
-
+void CVehicleBaseMgr::MergeVehicles(const SourceVehicles& sources, const VehiclesById& formerById) {
     bool hasDisplaced = false;
     auto held = m_byIdno.begin();
     for (const auto& [idno, source] : sources) {
@@ -104,10 +115,11 @@ bool CVehicleBaseMgr::RemoveDevIndex(const CVehicleBase& vehicle) {
 void CVehicleBaseMgr::MergeGroups(const SourceGroups& sources) {
     const CAutoLock lock(&m_groupLock);
     for (const auto& [id, info] : sources) {
-        auto& group = m_groups[id];
-        if (group == nullptr)
-            group = std::make_unique<CDevGroup>();
-        group->SetGroupInfo(&info);
+        // Made before it is listed, so that running out of memory lists no group that is not.
+        auto held = m_groups.find(id);
+        if (held == m_groups.end())
+            held = m_groups.emplace(id, std::make_unique<CDevGroup>()).first;
+        held->second->SetGroupInfo(&info);
     }
     std::erase_if(m_groups, [&](const auto& held) { return !sources.contains(held.first); });
 }

@@ -72,8 +72,9 @@ private:
     using OwnedVehicles = std::map<std::string, std::unique_ptr<CVehicleBase>, std::less<>>;
     using VehiclesById = std::unordered_map<int, CVehicleBase*>;
 
+    VehiclesById EmptyIndexes(std::size_t expectedSize);
     OwnedVehicles DeleteMissingVehicle(const SourceVehicles& sources);
-    void MergeVehicles(const SourceVehicles& sources);
+    void MergeVehicles(const SourceVehicles& sources, const VehiclesById& formerById);
     void MergeGroups(const SourceGroups& sources);
     void AddIdIndex(CVehicleBase& vehicle, const VehiclesById& formerById);
     void AddDevIndex(CVehicleBase& vehicle);

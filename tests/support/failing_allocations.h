@@ -1,0 +1,22 @@
+/// A stand-in for operator new that a test can make fail, as when memory runs out. A program that
+/// includes this links `failing_allocations`, and its operator new takes the place of the C++
+/// library's for the whole process, the libraries included.
+#pragma once
+
+namespace test {
+
+/// While it lives, the allocations through operator new of the thread that made it succeed
+/// `allowed` more times, and every one after those fails with std::bad_alloc. Other threads
+/// allocate as ever.
+class FailingAllocations {
+public:
+    explicit FailingAllocations(int allowed);
+    ~FailingAllocations();
+    FailingAllocations(const FailingAllocations&) = delete;
+    FailingAllocations& operator=(const FailingAllocations&) = delete;
+
+    /// Whether an allocation has failed since it was made.
+    bool HasFailed() const;
+};
+
+}  // namespace test
