@@ -160,11 +160,11 @@ const bench::TimeBudget kTimes[] = {
     {"Fleet: report among 10,000", PushReports<kSmallFleet>, 1.25, kSmallMap},
     {"Fleet: report among 100,000", PushReports<kLargeFleet>, 1.25, kLargeMap},
     {kSmallFirst, FirstUpdate<kSmallFleet>, 40},
-    {kSmallLater, LaterUpdate<kSmallFleet>, 40},
+    {kSmallLater, LaterUpdate<kSmallFleet>, 30},
     {"Fleet: first update of 100,000", FirstUpdate<kLargeFleet>, 2.5, kSmallFirst},
     {"Fleet: later update of 100,000", LaterUpdate<kLargeFleet>, 2.5, kSmallLater},
-    {"Fleet: search of 10,000", Search<kSmallFleet>, 10},
-    {"Fleet: search of 100,000", Search<kLargeFleet>, 10},
+    {"Fleet: search of 10,000", Search<kSmallFleet>, 6},
+    {"Fleet: search of 100,000", Search<kLargeFleet>, 6},
 };
 
 const bench::CountBudget kCounts[] = {

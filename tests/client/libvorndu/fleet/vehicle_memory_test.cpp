@@ -1,12 +1,12 @@
-// A fleet update that runs out of memory part-way.
+// How a fleet update takes its memory, and what it leaves when memory runs out part-way.
 #include <initializer_list>
 #include <new>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "support/allocation_calls.h"
 #include "support/client.h"
-#include "support/failing_allocations.h"
 #include "support/fleet.h"
 #include "support/test.h"
 
@@ -53,12 +53,21 @@ private:
     std::vector<long> m_groupHandles;
 };
 
-class FleetUpdateOutOfMemory : public testing::Test {
+class FleetUpdateMemory : public testing::Test {
 protected:
     void SetUp() override { test::StartClient(); }
 };
 
-TEST_F(FleetUpdateOutOfMemory, LeavesEveryFindAnsweringAHeldVehicleOrNothing) {
+TEST_F(FleetUpdateMemory, TakesNothingByTheAlignedPath) {
+    // That path is much slower, and an update makes every device anew.
+    Sources fleet({1, 2}, {1});
+    const int before = test::AlignedAllocations();
+    fleet.Register();
+    fleet.Register();
+    EXPECT_EQ(test::AlignedAllocations(), before);
+}
+
+TEST_F(FleetUpdateMemory, RunningOutLeavesEveryFindAnsweringAHeldVehicleOrNothing) {
     // The update drops vehicle 2, refreshes 1 and adds 3, and adds group 2. Each try fails at a
     // later allocation than the one before, until one succeeds.
     Sources before({1, 2}, {1});

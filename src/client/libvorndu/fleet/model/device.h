@@ -206,8 +206,8 @@ private:
     void BuildChnMaps();
 
     // A report reads the IDNO at the start of the record and writes the state, so they lie
-    // together.
-    alignas(kCacheLineSize) CDevStatus m_status;
+    // together; GetReportLines says where, and ReportLines why they are not aligned to a line.
+    CDevStatus m_status;
     _tagGPSVehiDevRelation m_relation{};
     CModuleNumbers m_channels;
     CModuleNumbers m_inputs;

@@ -301,8 +301,9 @@ private:
     CString DescribeOnlineState(int onlineTextId) const;
 
     // A report reads and writes the lock, the state and the first device's address, so they lie
-    // together in this order; GetReportLines says where.
-    alignas(kCacheLineSize) mutable CMutexLock m_lock;
+    // together in this order; GetReportLines says where, and ReportLines why they are not aligned
+    // to a line.
+    mutable CMutexLock m_lock;
     CDevStatus m_status;
     COwnedDevices m_devices;
     _tagGPSDevInfo m_info{};

@@ -1,6 +1,6 @@
-/// A stand-in for operator new that a test can make fail, as when memory runs out. A program that
-/// includes this links `failing_allocations`, and its operator new takes the place of the C++
-/// library's for the whole process, the libraries included.
+/// A stand-in for operator new that a test can make fail, as when memory runs out, and that counts
+/// what goes by its aligned path. A program that includes this links `allocation_calls`, and its
+/// operator new takes the place of the C++ library's for the whole process, the libraries included.
 #pragma once
 
 namespace test {
@@ -18,5 +18,9 @@ public:
     /// Whether an allocation has failed since it was made.
     bool HasFailed() const;
 };
+
+/// How many allocations, on any thread, have gone by the aligned path of operator new, which a
+/// class aligned beyond what the C library's allocator gives takes.
+int AlignedAllocations();
 
 }  // namespace test
