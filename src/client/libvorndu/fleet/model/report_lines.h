@@ -10,8 +10,8 @@ inline constexpr std::size_t kCacheLineSize = 64;
 /// The bytes of an object that a report reads and writes. They lie where the object's allocation
 /// puts them, and so may take one line more than their size needs. Aligning them to a line would
 /// cost more than that line: a class aligned beyond what the C library's allocator gives is
-/// allocated by its slower aligned path, which also scatters the heap, and every fleet update
-/// allocates each device anew.
+/// allocated by its slower aligned path, which also leaves fragments for the allocator to merge
+/// again, and every fleet update allocates each device anew.
 struct ReportLines {
     const std::byte* Begin = nullptr;
     const std::byte* End = nullptr;
