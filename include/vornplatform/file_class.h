@@ -25,7 +25,7 @@ public:
 
     CFile() = default;
     /// Takes over a handle that CreateFileW gave. As in the class library, the destructor then
-    /// leaves it open: Close or Abort closes it.
+    /// leaves it open: Close or Abort closes it, as CloseHandle does.
     explicit CFile(HANDLE file);
     /// Closes a file that Open opened, without reporting a failure.
     ~CFile() override;
@@ -45,5 +45,6 @@ public:
 
 private:
     int m_descriptor = -1;
+    HANDLE m_handle = nullptr;  ///< A handle taken over, which owns the descriptor.
     bool m_closeOnDelete = true;
 };

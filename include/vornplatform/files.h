@@ -38,8 +38,8 @@ VORNPLATFORM_API BOOL CopyFileW(const WCHAR* source, const WCHAR* target, BOOL f
 /// name is not: a name that differs from an existing one only in case makes a new file. From its
 /// creation the file is held as a CFile holds a file, shared with others when `shareMode` has
 /// FILE_SHARE_READ or FILE_SHARE_WRITE and this handle's alone otherwise; DeleteFileW leaves it,
-/// whatever the share mode says of deleting. The handle is for a CFile to take over and close:
-/// CloseHandle here knows the handles of events and threads only.
+/// whatever the share mode says of deleting, until CloseHandle closes the handle, or a CFile that
+/// has taken it over closes.
 VORNPLATFORM_API HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD shareMode,
                                     void* security, DWORD disposition, DWORD attributes,
                                     HANDLE templateFile);

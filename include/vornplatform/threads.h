@@ -38,10 +38,12 @@ VORNPLATFORM_API HANDLE CreateThread(void* security, std::size_t stackSize,
                                      LPTHREAD_START_ROUTINE routine, void* parameter, DWORD flags,
                                      DWORD* threadId);
 
-/// Waits until an event is signalled or a thread has ended.
+/// Waits until an event is signalled or a thread has ended. WAIT_FAILED, with ERROR_INVALID_HANDLE,
+/// for a handle that is neither.
 VORNPLATFORM_API DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 
-/// Gives up the handle of an event or a thread. The thread runs on.
+/// Gives up the handle of an event, a thread or a file from CreateFileW. The thread runs on. Fails
+/// with ERROR_INVALID_HANDLE for a handle that is not open: one never given out, or already closed.
 VORNPLATFORM_API BOOL CloseHandle(HANDLE object);
 
 /// The host's process id. Processes in separate PID namespaces, such as those of sandboxes, may

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +65,17 @@ CString AppData() {
     WCHAR path[MAX_PATH];
     EXPECT_TRUE(SHGetSpecialFolderPathW(nullptr, path, CSIDL_APPDATA, FALSE));
     return path;
+}
+
+/// SetFileInformationByHandle with FileRenameInfo.
+BOOL RenameThrough(HANDLE file, std::u16string_view target, BOOLEAN replace) {
+    std::vector<std::byte> info(sizeof(FILE_RENAME_INFO) + target.size() * sizeof(WCHAR));
+    auto* const rename = reinterpret_cast<FILE_RENAME_INFO*>(info.data());
+    rename->ReplaceIfExists = replace;
+    rename->FileNameLength = static_cast<DWORD>(target.size() * sizeof(WCHAR));
+    std::memcpy(rename->FileName, target.data(), rename->FileNameLength);
+    return SetFileInformationByHandle(file, FileRenameInfo, rename,
+                                      static_cast<DWORD>(info.size()));
 }
 
 CString FileNameOf(HMODULE module) {
@@ -482,16 +494,9 @@ TEST(CreateFile, MakesANewFileThatIsHeldUntilItsCFileCloses) {
 
     // Renamed through its handle, over a file that has the new name, and still held.
     WriteFile(_T("C:\\d\\renamed"), "old");
-    const std::u16string target = u"C:\\d\\renamed";
-    std::vector<std::byte> info(sizeof(FILE_RENAME_INFO) + target.size() * sizeof(WCHAR));
-    auto* const rename = reinterpret_cast<FILE_RENAME_INFO*>(info.data());
-    rename->FileNameLength = static_cast<DWORD>(target.size() * sizeof(WCHAR));
-    std::memcpy(rename->FileName, target.data(), rename->FileNameLength);
-    const auto size = static_cast<DWORD>(info.size());
-    EXPECT_FALSE(SetFileInformationByHandle(created, FileRenameInfo, rename, size));
+    EXPECT_FALSE(RenameThrough(created, u"C:\\d\\renamed", FALSE));
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
-    rename->ReplaceIfExists = TRUE;
-    EXPECT_TRUE(SetFileInformationByHandle(created, FileRenameInfo, rename, size));
+    EXPECT_TRUE(RenameThrough(created, u"C:\\d\\renamed", TRUE));
     EXPECT_EQ(ReadFile(_T("C:\\d\\renamed")), "abc");
     EXPECT_FALSE(PathFileExistsW(path));
     EXPECT_FALSE(DeleteFileW(_T("C:\\d\\renamed"))) << "still open";
@@ -501,6 +506,47 @@ TEST(CreateFile, MakesANewFileThatIsHeldUntilItsCFileCloses) {
                           FILE_ATTRIBUTE_NORMAL, nullptr),
               INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+TEST(CloseHandle, ClosesAFilesHandleAndRefusesOneThatIsNotOpen) {
+    const WCHAR* const path = _T("C:\\d\\new");
+    test::MakeFolder(_T("C:\\d"));
+    const HANDLE created =
+        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(created, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(CloseHandle(created));
+    EXPECT_TRUE(DeleteFileW(path)) << "no longer held";
+
+    // A CFile that took a handle over closes it, so that the handle is no longer open.
+    const HANDLE takenOver =
+        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(takenOver, INVALID_HANDLE_VALUE);
+    CFile(takenOver).Close();
+    const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    EXPECT_TRUE(CloseHandle(event));
+
+    // The descriptors of the closed files are another's now, which a stale handle leaves alone.
+    CFile other;
+    ASSERT_TRUE(other.Open(_T("C:\\d\\other"), CFile::modeCreate | CFile::modeWrite));
+    const HANDLE kNotOpen[] = {
+        nullptr,
+        INVALID_HANDLE_VALUE,
+        reinterpret_cast<HANDLE>(std::intptr_t{0x1234}),
+        created,
+        takenOver,
+        event,
+    };
+    for (const HANDLE handle : kNotOpen) {
+        SCOPED_TRACE(handle);
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_FALSE(CloseHandle(handle));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    }
+    EXPECT_FALSE(RenameThrough(takenOver, u"C:\\d\\renamed", TRUE));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    other.Write("abc", 3);
+    other.Close();
+    EXPECT_EQ(ReadFile(_T("C:\\d\\other")), "abc");
 }
 
 TEST(Modules, TheExecutableIsOnDriveC) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <vornplatform/file_class.h>
+#include <vornplatform/threads.h>
 
 #include "win32/host_files.h"
 #include "win32/paths.h"
@@ -34,7 +35,8 @@ void CFileException::Delete() {
     delete this;
 }
 
-CFile::CFile(HANDLE file) : m_descriptor(DescriptorOf(file)), m_closeOnDelete(false) {}
+CFile::CFile(HANDLE file)
+    : m_descriptor(DescriptorOf(file)), m_handle(file), m_closeOnDelete(false) {}
 
 CFile::~CFile() {
     if (m_closeOnDelete)
@@ -111,8 +113,11 @@ ULONGLONG CFile::GetLength() const {
 }
 
 void CFile::Close() {
-    if (m_descriptor >= 0)
-        close(std::exchange(m_descriptor, -1));
+    if (m_handle != nullptr)
+        CloseHandle(std::exchange(m_handle, nullptr));
+    else if (m_descriptor >= 0)
+        close(m_descriptor);
+    m_descriptor = -1;
     m_closeOnDelete = true;
 }
 

@@ -154,8 +154,7 @@ BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS infoClass
         offsetof(FILE_RENAME_INFO, FileName) + rename->FileNameLength > size)
         return Fail(ERROR_INVALID_PARAMETER);
     const std::u16string target(rename->FileName, rename->FileNameLength / sizeof(WCHAR));
-    return RenameOpenFile(DescriptorOf(file), host::HostPath(target.c_str()),
-                          rename->ReplaceIfExists != 0);
+    return RenameOpenFile(file, host::HostPath(target.c_str()), rename->ReplaceIfExists != 0);
 }
 
 BOOL MoveFileExW(const WCHAR* source, const WCHAR* target, DWORD flags) {

@@ -15,8 +15,10 @@
 #include <random>
 #include <ratio>
 #include <set>
+#include <utility>
 #include <vector>
 
+#include "win32/handles.h"
 #include "win32/paths.h"
 
 namespace fs = std::filesystem;
@@ -421,7 +423,28 @@ int CreateHeldFile(const fs::path& path, mode_t mode, Sharing sharing) {
     return descriptor;
 }
 
-bool RenameOpenFile(int descriptor, const fs::path& target, bool replace) {
+namespace {
+
+/// What a file's handle stands for.
+class OpenFile : public KernelObject {
+public:
+    explicit OpenFile(int descriptor) : m_descriptor(descriptor) {}
+    ~OpenFile() override { close(m_descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int Descriptor() const { return m_descriptor; }
+
+private:
+    const int m_descriptor;
+};
+
+}  // namespace
+
+bool RenameOpenFile(HANDLE file, const fs::path& target, bool replace) {
+    const int descriptor = DescriptorOf(file);
+    if (descriptor < 0)
+        return false;
     std::error_code error;
     const fs::path current = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
     if (error || !StillNamed(descriptor, current))
@@ -438,12 +461,12 @@ bool RenameOpenFile(int descriptor, const fs::path& target, bool replace) {
 }
 
 HANDLE HandleOf(int descriptor) {
-    // Offset by one, so that no descriptor is a null handle.
-    return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(descriptor) + 1);
+    return AddHandle(std::make_shared<OpenFile>(descriptor));
 }
 
 int DescriptorOf(HANDLE file) {
-    return static_cast<int>(reinterpret_cast<std::intptr_t>(file) - 1);
+    const auto open = FindHandleOfKind<OpenFile>(file);
+    return open != nullptr ? open->Descriptor() : -1;
 }
 
 bool StillNamed(int descriptor, const fs::path& path) {

@@ -47,13 +47,16 @@ bool Hold(int descriptor, Sharing sharing);
 /// before it could be held, as a cleaner of leftovers may.
 int CreateHeldFile(const std::filesystem::path& path, mode_t mode, Sharing sharing);
 
-/// Gives the open file a new name, from whichever name it has now, and puts the name on disk.
-/// Fails with ERROR_FILE_NOT_FOUND when the file has no name left, and with ERROR_ALREADY_EXISTS
-/// when the target is there and is not to be replaced.
-bool RenameOpenFile(int descriptor, const std::filesystem::path& target, bool replace);
+/// Gives the file that the handle has open a new name, from whichever name it has now, and puts
+/// the name on disk. Fails with ERROR_FILE_NOT_FOUND when the file has no name left, and with
+/// ERROR_ALREADY_EXISTS when the target is there and is not to be replaced.
+bool RenameOpenFile(HANDLE file, const std::filesystem::path& target, bool replace);
 
-/// A file's descriptor as a Windows handle, and back.
+/// A handle for a file that CreateFileW has opened. The handle owns the descriptor, and
+/// CloseHandle closes it.
 HANDLE HandleOf(int descriptor);
+/// The descriptor of a file's handle, or -1 with ERROR_INVALID_HANDLE when no open handle of a file
+/// is this one. The handle still owns it.
 int DescriptorOf(HANDLE file);
 
 /// Whether `path` still names the open file: a DeleteFileW may have come between opening it and

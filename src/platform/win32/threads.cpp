@@ -6,17 +6,22 @@
 #include <condition_variable>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <vornplatform/last_error.h>
 #include <vornplatform/threads.h>
+
+#include "win32/handles.h"
 
 namespace {
 
 /// What Windows gives a thread. The host's 8 MiB would soon fill a 32-bit address space.
 constexpr std::size_t kDefaultStackSize = std::size_t{1} << 20;
 
+using namespace vornplatform;
+
 /// Something to wait for: an event, or the end of a thread.
-class Signal {
+class Signal : public KernelObject {
 public:
     Signal(bool manualReset, bool signalled) : m_manualReset(manualReset), m_signalled(signalled) {}
 
@@ -44,26 +49,17 @@ private:
     bool m_signalled;
 };
 
-/// What a handle points at. A running thread shares its signal, so its handle may be closed first.
-using SharedSignal = std::shared_ptr<Signal>;
-
-SharedSignal* FromHandle(HANDLE handle) {
-    if (handle == nullptr)
-        SetLastError(ERROR_INVALID_HANDLE);
-    return static_cast<SharedSignal*>(handle);
-}
-
 BOOL SetSignal(HANDLE event, bool signalled) {
-    const SharedSignal* const signal = FromHandle(event);
+    const auto signal = FindHandleOfKind<Signal>(event);
     if (signal != nullptr)
-        (*signal)->Set(signalled);
+        signal->Set(signalled);
     return signal != nullptr;
 }
 
 struct ThreadStart {
     LPTHREAD_START_ROUTINE Routine;
     void* Parameter;
-    SharedSignal Ended;
+    std::shared_ptr<Signal> Ended;  ///< Shared with the handle, which may be closed first.
 };
 
 void* RunThread(void* argument) {
@@ -88,7 +84,7 @@ bool StartDetached(std::size_t stackSize, ThreadStart* start) {
 }  // namespace
 
 HANDLE CreateEventW(void* /*security*/, BOOL manualReset, BOOL signalled, const WCHAR* /*name*/) {
-    return new SharedSignal(std::make_shared<Signal>(manualReset, signalled));
+    return AddHandle(std::make_shared<Signal>(manualReset, signalled));
 }
 
 BOOL SetEvent(HANDLE event) {
@@ -105,27 +101,25 @@ HANDLE CreateThread(void* /*security*/, std::size_t stackSize, LPTHREAD_START_RO
     if (threadId != nullptr)
         *threadId = ++lastId;
 
-    auto handle = std::make_unique<SharedSignal>(
-        std::make_shared<Signal>(/*manualReset=*/true, /*signalled=*/false));
-    auto* const start = new ThreadStart{routine, parameter, *handle};  // The thread's to delete.
+    auto ended = std::make_shared<Signal>(/*manualReset=*/true, /*signalled=*/false);
+    auto* const start = new ThreadStart{routine, parameter, ended};  // The thread's to delete.
     if (!StartDetached(stackSize, start)) {
         delete start;
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    return handle.release();
+    return AddHandle(std::move(ended));
 }
 
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds) {
-    const SharedSignal* const signal = FromHandle(object);
+    const auto signal = FindHandleOfKind<Signal>(object);
     if (signal == nullptr)
         return WAIT_FAILED;
-    return (*signal)->Wait(milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+    return signal->Wait(milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
 }
 
 BOOL CloseHandle(HANDLE object) {
-    delete FromHandle(object);
-    return object != nullptr;
+    return RemoveHandle(object) ? TRUE : FALSE;
 }
 
 DWORD GetCurrentProcessId() {
