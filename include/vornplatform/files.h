@@ -55,9 +55,11 @@ struct FILE_RENAME_INFO {
     WCHAR FileName[1];
 };
 
-/// Knows FileRenameInfo only: renames the file that the handle has open, wherever its name has
-/// gone, and fails with ERROR_FILE_NOT_FOUND when it has none. The new name is on disk when the
-/// call returns, as far as the file system allows. The handle's access is not checked.
+/// Knows FileRenameInfo only: renames the file that the handle has open from the name that it was
+/// created at, or was last given through the handle, and fails with ERROR_FILE_NOT_FOUND when that
+/// name no longer leads to it, as when another program has deleted or renamed it. The new name is
+/// on disk when the call returns, as far as the file system allows. The handle's access is not
+/// checked.
 VORNPLATFORM_API BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS infoClass,
                                                  void* info, DWORD size);
 

@@ -492,7 +492,9 @@ TEST(CreateFile, MakesANewFileThatIsHeldUntilItsCFileCloses) {
     EXPECT_FALSE(CFile().Open(path, CFile::modeCreate | CFile::modeWrite));
     EXPECT_EQ(ReadFile(path), "abc");
 
-    // Renamed through its handle, over a file that has the new name, and still held.
+    // Renamed through its handle, over a file that has the new name, and still held. The handle
+    // keeps the name, so that no /proc is needed, which a minimal container may lack.
+    const test::NoProc minimalContainer;
     WriteFile(_T("C:\\d\\renamed"), "old");
     EXPECT_FALSE(RenameThrough(created, u"C:\\d\\renamed", FALSE));
     EXPECT_EQ(GetLastError(), ERROR_ALREADY_EXISTS);
@@ -500,8 +502,15 @@ TEST(CreateFile, MakesANewFileThatIsHeldUntilItsCFileCloses) {
     EXPECT_EQ(ReadFile(_T("C:\\d\\renamed")), "abc");
     EXPECT_FALSE(PathFileExistsW(path));
     EXPECT_FALSE(DeleteFileW(_T("C:\\d\\renamed"))) << "still open";
+
+    // Once another program has moved it, its old name leads nowhere, and the rename fails.
+    EXPECT_TRUE(RenameThrough(created, u"C:\\d\\again", FALSE)) << "from its new name";
+    fs::rename(Drive() / "d" / "again", Drive() / "d" / "moved");
+    EXPECT_FALSE(RenameThrough(created, u"C:\\d\\renamed", TRUE));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(ReadFile(_T("C:\\d\\moved")), "abc");
     file.Abort();
-    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\renamed")));
+    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\moved")));
     EXPECT_EQ(CreateFileW(_T("C:\\none\\new"), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr),
               INVALID_HANDLE_VALUE);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -17,6 +18,7 @@ std::function<int(int, int)> g_checkFlock;
 std::function<int(int)> g_checkFsync;
 bool g_fsyncWaits = true;
 int g_fsyncs = 0;
+bool g_procIsMissing = false;
 
 }  // namespace
 
@@ -54,6 +56,15 @@ extern "C" {
     return static_cast<int>(syscall(SYS_fsync, descriptor));
 }
 
+[[gnu::visibility("default")]] ssize_t readlink(const char* path, char* buffer,
+                                                std::size_t size) noexcept {
+    if (g_procIsMissing && std::string_view(path).starts_with("/proc/")) {
+        errno = ENOENT;
+        return -1;
+    }
+    return static_cast<ssize_t>(syscall(SYS_readlinkat, AT_FDCWD, path, buffer, size));
+}
+
 }  // extern "C"
 
 namespace test {
@@ -87,6 +98,14 @@ FsyncCheck::~FsyncCheck() {
 
 int FsyncCheck::Calls() const {
     return g_fsyncs;
+}
+
+NoProc::NoProc() {
+    g_procIsMissing = true;
+}
+
+NoProc::~NoProc() {
+    g_procIsMissing = false;
 }
 
 std::string NameOpenAs(int descriptor) {

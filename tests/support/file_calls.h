@@ -1,6 +1,6 @@
-/// Stand-ins for the C library's flock and fsync, which a test can make behave as on other file
-/// systems. A program that includes this links `file_calls`, and its stand-ins take the place of
-/// the C library's for the whole process, the libraries included.
+/// Stand-ins for the C library's flock, fsync and readlink, which a test can make behave as on
+/// other file systems and machines. A program that includes this links `file_calls`, and its
+/// stand-ins take the place of the C library's for the whole process, the libraries included.
 #pragma once
 
 #include <functional>
@@ -44,7 +44,17 @@ public:
     int Calls() const;
 };
 
-/// The name of the file that the descriptor has open, without its folder.
+/// While it lives, no link under /proc can be read, as in a minimal container or a chroot that has
+/// no /proc: readlink fails there with ENOENT.
+class NoProc {
+public:
+    NoProc();
+    ~NoProc();
+    NoProc(const NoProc&) = delete;
+    NoProc& operator=(const NoProc&) = delete;
+};
+
+/// The name of the file that the descriptor has open, without its folder. Needs /proc.
 std::string NameOpenAs(int descriptor);
 
 }  // namespace test

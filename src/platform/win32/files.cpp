@@ -141,7 +141,7 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD shareMode, void* /*sec
                                 ? Sharing::WithOthers
                                 : Sharing::Exclusive;
     const int descriptor = CreateHeldFile(file, DEFFILEMODE, sharing);
-    return descriptor >= 0 ? HandleOf(descriptor) : INVALID_HANDLE_VALUE;
+    return descriptor >= 0 ? HandleOf(descriptor, file) : INVALID_HANDLE_VALUE;
 }
 
 BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS infoClass, void* info,

@@ -425,43 +425,56 @@ int CreateHeldFile(const fs::path& path, mode_t mode, Sharing sharing) {
 
 namespace {
 
-/// What a file's handle stands for.
+/// As the kernel keeps a handle's file whatever the current folder becomes.
+fs::path Absolute(const fs::path& path) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute;
+}
+
+/// What a file's handle stands for. The name that it keeps is where the rename looks for the file,
+/// so that the rename needs no /proc, which a minimal container or a chroot may lack.
 class OpenFile : public KernelObject {
 public:
-    explicit OpenFile(int descriptor) : m_descriptor(descriptor) {}
+    OpenFile(int descriptor, fs::path path) : m_descriptor(descriptor), m_path(std::move(path)) {}
     ~OpenFile() override { close(m_descriptor); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
     int Descriptor() const { return m_descriptor; }
 
+    bool Rename(const fs::path& target, bool replace) {
+        // One rename at a time, so that each starts from the name that the last one gave.
+        const std::lock_guard lock(m_mutex);
+        if (!StillNamed(m_descriptor, m_path))
+            return false;
+        if (target.empty())
+            return Fail(ERROR_PATH_NOT_FOUND);
+        struct stat existing;
+        if (!replace && lstat(target.c_str(), &existing) == 0)
+            return Fail(ERROR_ALREADY_EXISTS);
+        if (rename(m_path.c_str(), target.c_str()) != 0)
+            return FailOn(target, errno);
+        m_path = Absolute(target);
+        FlushFolderOf(target);
+        return true;
+    }
+
 private:
     const int m_descriptor;
+    std::mutex m_mutex;
+    fs::path m_path;
 };
 
 }  // namespace
 
 bool RenameOpenFile(HANDLE file, const fs::path& target, bool replace) {
-    const int descriptor = DescriptorOf(file);
-    if (descriptor < 0)
-        return false;
-    std::error_code error;
-    const fs::path current = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
-    if (error || !StillNamed(descriptor, current))
-        return Fail(ERROR_FILE_NOT_FOUND);
-    if (target.empty())
-        return Fail(ERROR_PATH_NOT_FOUND);
-    struct stat existing;
-    if (!replace && lstat(target.c_str(), &existing) == 0)
-        return Fail(ERROR_ALREADY_EXISTS);
-    if (rename(current.c_str(), target.c_str()) != 0)
-        return FailOn(target, errno);
-    FlushFolderOf(target);
-    return true;
+    const auto open = FindHandleOfKind<OpenFile>(file);
+    return open != nullptr && open->Rename(target, replace);
 }
 
-HANDLE HandleOf(int descriptor) {
-    return AddHandle(std::make_shared<OpenFile>(descriptor));
+HANDLE HandleOf(int descriptor, const fs::path& path) {
+    return AddHandle(std::make_shared<OpenFile>(descriptor, Absolute(path)));
 }
 
 int DescriptorOf(HANDLE file) {

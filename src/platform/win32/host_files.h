@@ -47,14 +47,15 @@ bool Hold(int descriptor, Sharing sharing);
 /// before it could be held, as a cleaner of leftovers may.
 int CreateHeldFile(const std::filesystem::path& path, mode_t mode, Sharing sharing);
 
-/// Gives the file that the handle has open a new name, from whichever name it has now, and puts
-/// the name on disk. Fails with ERROR_FILE_NOT_FOUND when the file has no name left, and with
-/// ERROR_ALREADY_EXISTS when the target is there and is not to be replaced.
+/// Gives the file that the handle has open a new name, and puts the name on disk. The file is
+/// found by the name that it was created at, or was last given through the handle; it fails with
+/// ERROR_FILE_NOT_FOUND when that no longer names it, and with ERROR_ALREADY_EXISTS when the
+/// target is there and is not to be replaced.
 bool RenameOpenFile(HANDLE file, const std::filesystem::path& target, bool replace);
 
-/// A handle for a file that CreateFileW has opened. The handle owns the descriptor, and
+/// A handle for a file that CreateFileW has opened at `path`. The handle owns the descriptor, and
 /// CloseHandle closes it.
-HANDLE HandleOf(int descriptor);
+HANDLE HandleOf(int descriptor, const std::filesystem::path& path);
 /// The descriptor of a file's handle, or -1 with ERROR_INVALID_HANDLE when no open handle of a file
 /// is this one. The handle still owns it.
 int DescriptorOf(HANDLE file);

@@ -168,6 +168,16 @@ TEST(ActionFiles, LieInTheCurrentFolderWithoutAPrefix) {
     EXPECT_EQ(ReadFile(_T("C:\\action_ex")).size(), 13448u);
 }
 
+TEST(ActionFiles, AreSavedWhereThereIsNoProc) {
+    StartAlarmPlugin();
+    const NoProc minimalContainer;
+    EXPECT_EQ(SetDevAction(Action(1, 2, 10)), 0);
+    EXPECT_EQ(SetDefaultAction(Action(0, 2, 4)), 0);
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 10 10 0 0"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 4 4 0 0"));
+    EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
+}
+
 /// Whether the file is one writer's whole file, when each writer adds the next of its own vehicles
 /// with each save: vehicles `first` on, by writer. A writer's file holds all of its own vehicles,
 /// and those of others that it found at its start.
