@@ -448,6 +448,20 @@ TEST(ReplaceFile, LeavesOnlyYoungSiblingsWhereTheLockServiceDoesNotAnswer) {
     EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAre("a.ini", "a.ini.7-7.tmp", "b.ini"));
 }
 
+TEST(ReplaceFile, GivesAForkedChildSiblingNamesOfItsOwnThoughItHasItsParentsProcessId) {
+    const WCHAR* const path = _T("C:\\d\\settings.ini");
+    WriteFile(path, "[a]\nk=1\n");
+    const test::SharedProcessId firstProcesses(1);
+    const auto save = [path] {
+        return test::SiblingWrittenBy([path] { EXPECT_TRUE(CopyFileW(path, path, FALSE)); });
+    };
+    EXPECT_THAT(save(), testing::StartsWith("settings.ini.1-"));
+    const std::string childs = test::AnswerOfChild(save);
+    const std::string parents = save();
+    EXPECT_THAT(childs, testing::StartsWith("settings.ini.1-"));
+    EXPECT_NE(childs, parents);
+}
+
 TEST(ReplaceFile, SavesEveryNameThatTheFileSystemTakes) {
     test::MakeFolder(_T("C:\\d"));
     const CString kLongNames[] = {

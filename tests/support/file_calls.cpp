@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@ std::function<int(int)> g_checkFsync;
 bool g_fsyncWaits = true;
 int g_fsyncs = 0;
 bool g_procIsMissing = false;
+pid_t g_sharedProcessId = 0;
 
 }  // namespace
 
@@ -65,6 +68,10 @@ extern "C" {
     return static_cast<ssize_t>(syscall(SYS_readlinkat, AT_FDCWD, path, buffer, size));
 }
 
+[[gnu::visibility("default")]] pid_t getpid() noexcept {
+    return g_sharedProcessId != 0 ? g_sharedProcessId : static_cast<pid_t>(syscall(SYS_getpid));
+}
+
 }  // extern "C"
 
 namespace test {
@@ -108,11 +115,53 @@ NoProc::~NoProc() {
     g_procIsMissing = false;
 }
 
+SharedProcessId::SharedProcessId(pid_t id) {
+    g_sharedProcessId = id;
+}
+
+SharedProcessId::~SharedProcessId() {
+    g_sharedProcessId = 0;
+}
+
 std::string NameOpenAs(int descriptor) {
     std::error_code error;
     const auto path =
         std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
     return path.filename();
+}
+
+std::string SiblingWrittenBy(const std::function<void()>& save) {
+    std::string sibling;
+    const FsyncCheck check([&](int descriptor) {
+        const std::string name = NameOpenAs(descriptor);
+        if (sibling.empty() && name.ends_with(".tmp"))
+            sibling = name;
+        return 0;
+    });
+    save();
+    return sibling;
+}
+
+std::string AnswerOfChild(const std::function<std::string()>& work) {
+    int answer[2];
+    if (pipe(answer) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        const std::string text = work();
+        [[maybe_unused]] const ssize_t written = write(answer[1], text.data(), text.size());
+        std::_Exit(EXIT_SUCCESS);
+    }
+    close(answer[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t count = 0; (count = read(answer[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(count));
+    close(answer[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return text;
 }
 
 }  // namespace test

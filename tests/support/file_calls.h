@@ -3,6 +3,8 @@
 /// stand-ins take the place of the C library's for the whole process, the libraries included.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 
@@ -54,7 +56,24 @@ public:
     NoProc& operator=(const NoProc&) = delete;
 };
 
+/// While it lives, getpid answers `id` in this process and in the children that it forks, as it
+/// does for a process 1 and the first process of a PID namespace that it makes.
+class SharedProcessId {
+public:
+    explicit SharedProcessId(pid_t id);
+    ~SharedProcessId();
+    SharedProcessId(const SharedProcessId&) = delete;
+    SharedProcessId& operator=(const SharedProcessId&) = delete;
+};
+
 /// The name of the file that the descriptor has open, without its folder. Needs /proc.
 std::string NameOpenAs(int descriptor);
+
+/// The name of the first sibling, a file whose name ends with ".tmp", that the save flushed; empty
+/// when it flushed none. Needs /proc.
+std::string SiblingWrittenBy(const std::function<void()>& save);
+
+/// What the work answers in the child of a fork.
+std::string AnswerOfChild(const std::function<std::string()>& work);
 
 }  // namespace test

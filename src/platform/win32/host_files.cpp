@@ -1,6 +1,7 @@
 #include "win32/host_files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -146,20 +147,28 @@ std::uint32_t RandomToken() {
     }
 }
 
-/// Names this process among the writers of a folder, anew after a fork. The process id alone does
-/// not: processes in separate PID namespaces, such as two sandboxed clients, can share one.
+/// With the process id, names this process among the writers of a folder; 0 until it is drawn. The
+/// process id alone does not: processes in separate PID namespaces, such as two sandboxed clients,
+/// can share one, and so do a process 1 and the first process of a namespace that it forks.
+constinit std::atomic<std::uint32_t> g_writerToken{0};
+
+/// The child of every fork draws its own. Nothing here takes a lock, which another thread of the
+/// parent may have held at the fork.
+void ForgetWriterToken() {
+    g_writerToken.store(0);
+}
+
+[[maybe_unused]] const bool g_writerTokenForgottenOnFork =
+    pthread_atfork(nullptr, nullptr, ForgetWriterToken) == 0;
+
 std::string WriterId() {
-    // The process id and the token, in one word, so that a fork in the middle of a save on another
-    // thread leaves no lock taken in the child.
-    constexpr int kTokenBits = std::numeric_limits<std::uint32_t>::digits;
-    static constinit std::atomic<std::uint64_t> named{0};
-    const auto pid = static_cast<std::uint32_t>(getpid());
-    std::uint64_t id = named.load();
-    if (id >> kTokenBits != pid) {
-        id = std::uint64_t{pid} << kTokenBits | RandomToken();
-        named.store(id);
+    std::uint32_t token = g_writerToken.load();
+    if (token == 0) {
+        // Of threads that draw at once, the first to store its token gives it to the others.
+        const std::uint32_t drawn = RandomToken();
+        token = g_writerToken.compare_exchange_strong(token, drawn) ? drawn : token;
     }
-    return std::to_string(pid) + "-" + Hex(static_cast<std::uint32_t>(id));
+    return std::to_string(getpid()) + "-" + Hex(token);
 }
 
 std::string SiblingName(const fs::path& target) {

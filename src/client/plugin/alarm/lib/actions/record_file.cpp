@@ -92,15 +92,13 @@ DWORD RandomToken() {
     }
 }
 
-/// Names this process among the writers of a folder, anew after a fork. The process id alone does
-/// not: processes in separate PID namespaces, such as two sandboxed clients, can share one.
+/// Names this save among the writers of a folder: the process id, and a token that each save draws
+/// anew. The process id alone does not: processes in separate PID namespaces, such as two sandboxed
+/// clients, can share one, and so do a process 1 and the first process of a namespace that it
+/// forks, which would have its parent's token too if the token were kept.
 CString WriterId() {
-    static DWORD named = 0;
-    static CString id;
-    if (named != GetCurrentProcessId()) {
-        named = GetCurrentProcessId();
-        id.Format(_T("%u-%08x"), named, RandomToken());
-    }
+    CString id;
+    id.Format(_T("%u-%08x"), GetCurrentProcessId(), RandomToken());
     return id;
 }
 

@@ -178,6 +178,19 @@ TEST(ActionFiles, AreSavedWhereThereIsNoProc) {
     EXPECT_THAT(ActionFiles(), UnorderedElementsAre("action_ex", "default_ex"));
 }
 
+TEST(ActionFiles, AreWrittenByAForkedChildUnderSiblingNamesOfItsOwnThoughItHasItsParentsId) {
+    StartAlarmPlugin();
+    const SharedProcessId firstProcesses(1);
+    const auto save = [] {
+        return SiblingWrittenBy([] { EXPECT_EQ(SetDevAction(Action(1, 2)), 0); });
+    };
+    EXPECT_THAT(save(), testing::StartsWith("action_ex.1-"));
+    const std::string childs = AnswerOfChild(save);
+    const std::string parents = save();
+    EXPECT_THAT(childs, testing::StartsWith("action_ex.1-"));
+    EXPECT_NE(childs, parents);
+}
+
 /// Whether the file is one writer's whole file, when each writer adds the next of its own vehicles
 /// with each save: vehicles `first` on, by writer. A writer's file holds all of its own vehicles,
 /// and those of others that it found at its start.
