@@ -447,8 +447,6 @@ class OpenFile : public KernelObject {
 public:
     OpenFile(int descriptor, fs::path path) : m_descriptor(descriptor), m_path(std::move(path)) {}
     ~OpenFile() override { close(m_descriptor); }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
 
     int Descriptor() const { return m_descriptor; }
 
