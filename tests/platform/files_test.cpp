@@ -564,6 +564,11 @@ TEST(CloseHandle, ClosesAFilesHandleAndRefusesOneThatIsNotOpen) {
         SetLastError(ERROR_SUCCESS);
         EXPECT_FALSE(CloseHandle(handle));
         EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+        // Nor does any other call follow it.
+        SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(WaitForSingleObject(handle, 0), WAIT_FAILED);
+        EXPECT_FALSE(SetEvent(handle));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     }
     EXPECT_FALSE(RenameThrough(takenOver, u"C:\\d\\renamed", TRUE));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
