@@ -239,23 +239,39 @@ TEST(CFile, ThrowsWhenAWriteFailsPartWay) {
     EXPECT_TRUE(threw);
 }
 
-TEST(CFile, AnExclusiveReaderTakesTheBestHoldThatItsDescriptorAllows) {
+TEST(CFile, AnExclusiveReaderTakesTheBestHoldThatItsFileAllows) {
     const WCHAR* const path = _T("C:\\d\\records");
     WriteFile(path, "abc");
-    // Where holds are emulated with byte-range locks, one open for reading alone cannot be
-    // exclusive, and is shared: writers stay away, readers do not.
+    // Where holds are emulated with byte-range locks, an exclusive one needs the file open for
+    // writing. A reader that may write the file keeps everyone out; one that may only read it is
+    // held shared, which keeps out only those that would have the file to themselves.
     const test::EmulatedLocks emulated;
-    CFile reader;
-    ASSERT_TRUE(reader.Open(path, CFile::modeRead));
-    char bytes[4] = {};
-    EXPECT_EQ(reader.Read(bytes, 3), 3U);
-    EXPECT_STREQ(bytes, "abc");
-    EXPECT_FALSE(CFile().Open(path, CFile::modeCreate | CFile::modeWrite));
-    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
-    EXPECT_FALSE(DeleteFileW(path));
-    EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
-    EXPECT_TRUE(CFile().Open(path, CFile::modeRead | CFile::shareDenyNone));
-    EXPECT_EQ(ReadFile(path), "abc");
+    const auto expectRead = [](CFile& reader) {
+        char bytes[4] = {};
+        EXPECT_EQ(reader.Read(bytes, 3), 3U);
+        EXPECT_STREQ(bytes, "abc");
+    };
+    {
+        CFile reader;
+        ASSERT_TRUE(reader.Open(path, CFile::modeRead));
+        expectRead(reader);
+        for (const UINT flags :
+             {CFile::modeWrite | CFile::shareDenyNone, CFile::modeRead | CFile::shareDenyNone}) {
+            EXPECT_FALSE(CFile().Open(path, flags)) << flags;
+            EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION) << flags;
+        }
+        EXPECT_FALSE(DeleteFileW(path));
+        EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+    }
+    EXPECT_EQ(ReadFile(path), "abc") << "nothing is written";
+
+    fs::permissions(host::HostPath(path), fs::perms::owner_read);
+    AsPlainOwner([&] {
+        CFile reader;
+        ASSERT_TRUE(reader.Open(path, CFile::modeRead));
+        expectRead(reader);
+        EXPECT_TRUE(CFile().Open(path, CFile::modeRead | CFile::shareDenyNone));
+    });
 }
 
 TEST(CFile, OpensAFileWithTheAccessThatItAllows) {

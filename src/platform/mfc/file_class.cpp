@@ -48,7 +48,7 @@ BOOL CFile::Open(const WCHAR* path, UINT flags) {
     const std::filesystem::path file = host::HostPath(path);
     if ((flags & modeWrite) == 0) {
         struct stat status;
-        m_descriptor = OpenForReading(file, status);
+        m_descriptor = OpenForReading(file, status, SharingOf(flags));
         if (m_descriptor >= 0 && !Hold(m_descriptor, SharingOf(flags)))
             Close();
         return m_descriptor >= 0;

@@ -194,7 +194,10 @@ bool IsToken(std::string_view text) {
 /// it: "<stem>.<process id>-<token>-<serial>.tmp", or the "<stem>.<process id>-<serial>.tmp" of
 /// earlier writers. Other names of that shape, such as "<stem>.2024-06-30.tmp", are the user's.
 bool IsSiblingName(std::string_view name, std::string_view stem) {
-    if (!name.starts_with(stem) || !name.ends_with(kSiblingEnd))
+    // Longer than both, so that the stem and the end do not overlap, as in the file's own name
+    // when that ends in the same way.
+    if (name.size() <= stem.size() + kSiblingEnd.size() || !name.starts_with(stem) ||
+        !name.ends_with(kSiblingEnd))
         return false;
     name.remove_prefix(stem.size());
     name.remove_suffix(kSiblingEnd.size());
@@ -296,14 +299,17 @@ bool WriteBytes(int descriptor, const void* buffer, std::size_t count) {
     return true;
 }
 
-int OpenForReading(const fs::path& path, struct stat& status) {
+int OpenForReading(const fs::path& path, struct stat& status, Sharing sharing) {
     // Opening a pipe or a device may wait, or do more than open it.
     if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         Fail(ERROR_ACCESS_DENIED);
         return -1;
     }
     // In case one has taken the file's place since: without O_NONBLOCK a pipe would wait.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int descriptor = sharing == Sharing::Exclusive ? open(path.c_str(), O_RDWR | kFlags) : -1;
+    if (descriptor < 0)
+        descriptor = open(path.c_str(), O_RDONLY | kFlags);
     if (descriptor < 0 || fstat(descriptor, &status) != 0) {
         const int errorNumber = errno;
         if (descriptor >= 0)
@@ -360,7 +366,8 @@ Lock TryLock(int descriptor, Sharing sharing) {
 }
 
 /// The best hold that the descriptor allows, up to the one asked for. Where holds are emulated, a
-/// descriptor open for reading alone still keeps writers out, though not other readers.
+/// descriptor open for reading alone is held shared: it keeps out those that would have the file to
+/// themselves, though not those that share it.
 Lock TryBestLock(int descriptor, Sharing sharing) {
     const Lock lock = TryLock(descriptor, sharing);
     return lock == Lock::WantsAccess && sharing == Sharing::Exclusive

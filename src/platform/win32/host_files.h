@@ -21,17 +21,20 @@ BOOL FailOn(const std::filesystem::path& path, int errorNumber);
 std::optional<std::size_t> ReadBytes(int descriptor, void* buffer, std::size_t count);
 bool WriteBytes(int descriptor, const void* buffer, std::size_t count);
 
-/// Opens a regular file to be read, and answers its descriptor, or -1. Anything else that has the
-/// name, such as a pipe or a device, is refused at once as ERROR_ACCESS_DENIED: it is there, and
-/// cannot be read. Nothing waits for a pipe's writer, or reads a device without end.
-int OpenForReading(const std::filesystem::path& path, struct stat& status);
-
 /// How an open file is shared. Either way it is held, so that DeleteFileW leaves it alone, as on
 /// Windows a file that is open is not deleted.
 enum class Sharing {
     WithOthers,
     Exclusive,  ///< No other holds the file while this one does.
 };
+
+/// Opens a regular file to be read, and answers its descriptor, or -1. Anything else that has the
+/// name, such as a pipe or a device, is refused at once as ERROR_ACCESS_DENIED: it is there, and
+/// cannot be read. Nothing waits for a pipe's writer, or reads a device without end. A file that is
+/// to be held Exclusive is opened for writing too where its user may, as that hold needs where it
+/// is emulated with byte-range locks; nothing is written.
+int OpenForReading(const std::filesystem::path& path, struct stat& status,
+                   Sharing sharing = Sharing::WithOthers);
 
 /// Holds an open file until its descriptor is closed. Fails with ERROR_SHARING_VIOLATION when
 /// another holds it in a way that excludes this one. Where holds are emulated with byte-range
@@ -75,9 +78,10 @@ enum class Untold {
 /// A time on disk, as Windows counts it.
 FILETIME FileTimeOf(const timespec& time);
 
-/// DeleteFileW: a file that is held fails with ERROR_SHARING_VIOLATION, and so does one that cannot
-/// be opened for want of a descriptor, and one whose holds cannot be told and that was written
-/// within the last minutes when `untold` says to leave it. A symbolic link is deleted itself.
+/// DeleteFileW: a file that is held fails with ERROR_SHARING_VIOLATION, and so does one whose holds
+/// cannot be told and that was written within the last minutes when `untold` says to leave it. One
+/// that cannot be opened for want of a descriptor fails with ERROR_TOO_MANY_OPEN_FILES. A symbolic
+/// link is deleted itself.
 BOOL DeleteUnlessHeld(const std::filesystem::path& path, Untold untold);
 
 struct FileContents {
