@@ -40,12 +40,11 @@ VORNDU_API CString COMMONCONFIG_GetUserAppDataPath();
 
 /// "Preview\", "AlarmAction\" and "DevUserInfo\" in the user folder. Empty before a login, and
 /// without a data folder.
-///
+VORNDU_API CString COMMONCONFIG_GetPreviewPath();
 /// libvornalarm takes an empty action prefix for the current folder, and so it does when none is
 /// handed to PA_SetAlarmActionFilePath: there it would convert and delete files named "action" and
 /// "default", and write its own. A client without an action folder therefore makes a folder of its
 /// own, such as "AlarmAction\" in a folder that it writes to, and hands on that.
-VORNDU_API CString COMMONCONFIG_GetPreviewPath();
 VORNDU_API CString COMMONCONFIG_GetArmActionPath();
 VORNDU_API CString COMMONCONFIG_GetDevUserInfoPath();
 
