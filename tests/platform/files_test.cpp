@@ -539,6 +539,13 @@ TEST(CreateFile, MakesANewFileThatIsHeldUntilItsCFileCloses) {
     EXPECT_FALSE(RenameThrough(created, u"C:\\d\\renamed", TRUE));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(ReadFile(_T("C:\\d\\moved")), "abc");
+    // Nor is a link that has taken its old name renamed in its stead.
+    fs::create_symlink(Drive() / "d" / "moved", Drive() / "d" / "again");
+    EXPECT_FALSE(RenameThrough(created, u"C:\\d\\renamed", TRUE));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(PathFileExistsW(_T("C:\\d\\renamed")));
+    EXPECT_TRUE(fs::is_symlink(Drive() / "d" / "again"));
+    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\again")));
     file.Abort();
     EXPECT_TRUE(DeleteFileW(_T("C:\\d\\moved")));
     EXPECT_EQ(CreateFileW(_T("C:\\none\\new"), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -564,13 +571,17 @@ TEST(CloseHandle, ClosesAFilesHandleAndRefusesOneThatIsNotOpen) {
     const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     EXPECT_TRUE(CloseHandle(event));
 
-    // The descriptors of the closed files are another's now, which a stale handle leaves alone.
+    // The descriptors of the closed files are another's now, which a stale handle leaves alone;
+    // nor are the handles those of what is made next.
     CFile other;
     ASSERT_TRUE(other.Open(_T("C:\\d\\other"), CFile::modeCreate | CFile::modeWrite));
+    const HANDLE nextEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE nextFile = CreateFileW(_T("C:\\d\\next"), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     const HANDLE kNotOpen[] = {
         nullptr,
         INVALID_HANDLE_VALUE,
-        reinterpret_cast<HANDLE>(std::intptr_t{0x1234}),
+        reinterpret_cast<HANDLE>(std::intptr_t{0x1235}),
         created,
         takenOver,
         event,
@@ -591,6 +602,8 @@ TEST(CloseHandle, ClosesAFilesHandleAndRefusesOneThatIsNotOpen) {
     other.Write("abc", 3);
     other.Close();
     EXPECT_EQ(ReadFile(_T("C:\\d\\other")), "abc");
+    EXPECT_TRUE(CloseHandle(nextEvent));
+    EXPECT_TRUE(CloseHandle(nextFile));
 }
 
 TEST(Modules, TheExecutableIsOnDriveC) {

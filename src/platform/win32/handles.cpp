@@ -1,5 +1,8 @@
 #include "win32/handles.h"
 
+#include <pthread.h>
+
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -18,12 +21,17 @@ public:
     }
 
     HANDLE Add(std::shared_ptr<KernelObject> object) {
-        // The object's address: no two that live at once have the same, and the table keeps it
-        // alive while its handle is open.
-        HANDLE const handle = object.get();
         const std::lock_guard lock(m_mutex);
-        m_objects.emplace(handle, std::move(object));
-        return handle;
+        // Counted, as Windows counts its handles in steps of four, rather than the object's
+        // address, which the next object soon has: a handle closed twice, or kept by another
+        // thread after its closing, is then refused rather than taken for the object made next.
+        // None is null, and none is INVALID_HANDLE_VALUE, which is no multiple of four.
+        for (;;) {
+            m_lastHandle += kHandleStep;
+            auto* const handle = reinterpret_cast<HANDLE>(m_lastHandle);
+            if (handle != nullptr && m_objects.try_emplace(handle, std::move(object)).second)
+                return handle;
+        }
     }
 
     std::shared_ptr<KernelObject> Find(HANDLE handle) {
@@ -44,6 +52,15 @@ public:
     }
 
 private:
+    HandleTable() { pthread_atfork(LockForFork, UnlockAfterFork, UnlockAfterFork); }
+
+    // A fork while another thread holds the lock would leave it held in the child for good.
+    static void LockForFork() { Instance().m_mutex.lock(); }
+    static void UnlockAfterFork() { Instance().m_mutex.unlock(); }
+
+    static constexpr std::uintptr_t kHandleStep = 4;
+
+    std::uintptr_t m_lastHandle = 0;
     std::mutex m_mutex;
     std::unordered_map<HANDLE, std::shared_ptr<KernelObject>> m_objects;
 };

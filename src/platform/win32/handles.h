@@ -1,6 +1,7 @@
 /// The handles that CloseHandle closes: those of events, threads and files. A handle is looked up
-/// before it is used, so one that was never given out, one already closed, or one of another kind
-/// is refused with ERROR_INVALID_HANDLE rather than followed. Any thread may make and close them.
+/// before it is used, so one that was never given out, one already closed, or a file's where an
+/// event's or a thread's is wanted, and the other way round, is refused with ERROR_INVALID_HANDLE
+/// rather than followed. Any thread may make and close them.
 #pragma once
 
 #include <memory>

@@ -460,6 +460,11 @@ public:
     bool Rename(const fs::path& target, bool replace) {
         // One rename at a time, so that each starts from the name that the last one gave.
         const std::lock_guard lock(m_mutex);
+        // The name itself, not a link that another program has put in its place: the link would
+        // be renamed in its stead.
+        struct stat named;
+        if (lstat(m_path.c_str(), &named) != 0 || S_ISLNK(named.st_mode))
+            return Fail(ERROR_FILE_NOT_FOUND);
         if (!StillNamed(m_descriptor, m_path))
             return false;
         if (target.empty())
