@@ -102,13 +102,18 @@ HANDLE CreateThread(void* /*security*/, std::size_t stackSize, LPTHREAD_START_RO
         *threadId = ++lastId;
 
     auto ended = std::make_shared<Signal>(/*manualReset=*/true, /*signalled=*/false);
-    auto* const start = new ThreadStart{routine, parameter, ended};  // The thread's to delete.
-    if (!StartDetached(stackSize, start)) {
-        delete start;
+    // All that can run out of memory comes before the start, so that no thread runs on its
+    // parameter while the caller is told that none was made.
+    auto start = std::make_unique<ThreadStart>(ThreadStart{routine, parameter, ended});
+    HANDLE const handle = AddHandle(std::move(ended));
+    ThreadStart* const thread = start.release();  // The thread's to delete.
+    if (!StartDetached(stackSize, thread)) {
+        delete thread;
+        RemoveHandle(handle);
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    return AddHandle(std::move(ended));
+    return handle;
 }
 
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds) {
