@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -11,7 +12,20 @@ constinit thread_local int t_allowed = -1;
 constinit thread_local bool t_hasFailed = false;
 constinit std::atomic<int> g_alignedAllocations{0};
 
+/// The allocations to go before the one held; below 0 while the thread holds none.
+constinit thread_local int t_beforeHold = -1;
+enum class Hold { Armed, Held, Released, Missed };
+constinit std::atomic<Hold> g_hold{Hold::Released};
+
 void CountDown() {
+    if (t_beforeHold == 0) {
+        t_beforeHold = -1;
+        g_hold = Hold::Held;
+        while (g_hold != Hold::Released)
+            std::this_thread::yield();
+    } else if (t_beforeHold > 0) {
+        --t_beforeHold;
+    }
     if (t_allowed == 0) {
         t_hasFailed = true;
         throw std::bad_alloc();
@@ -72,6 +86,32 @@ FailingAllocations::~FailingAllocations() {
 
 bool FailingAllocations::HasFailed() const {
     return t_hasFailed;
+}
+
+AllocationHold::~AllocationHold() {
+    Release();
+}
+
+void AllocationHold::Arm(int allowed) {
+    g_hold = Hold::Armed;
+    t_beforeHold = allowed;
+}
+
+void AllocationHold::Disarm() {
+    t_beforeHold = -1;
+    Hold armed = Hold::Armed;
+    g_hold.compare_exchange_strong(armed, Hold::Missed);
+}
+
+bool AllocationHold::WaitUntilHeld() const {
+    Hold hold = g_hold;
+    for (; hold != Hold::Held && hold != Hold::Missed; hold = g_hold)
+        std::this_thread::yield();
+    return hold == Hold::Held;
+}
+
+void AllocationHold::Release() {
+    g_hold = Hold::Released;
 }
 
 int AlignedAllocations() {

@@ -19,6 +19,26 @@ public:
     bool HasFailed() const;
 };
 
+/// Stops one thread in one of its allocations through operator new, as the system may stop a
+/// thread at any moment, until Release. The thread calls Arm and, when it is done, Disarm; another
+/// waits with WaitUntilHeld until that allocation has begun. One at a time.
+class AllocationHold {
+public:
+    AllocationHold() = default;
+    /// Releases it.
+    ~AllocationHold();
+    AllocationHold(const AllocationHold&) = delete;
+    AllocationHold& operator=(const AllocationHold&) = delete;
+
+    /// Holds the calling thread's allocation that comes after `allowed` more.
+    void Arm(int allowed);
+    /// Says that no allocation comes that is to be held, if none has been.
+    void Disarm();
+    /// True once the allocation is held; false when the thread disarmed before it came.
+    bool WaitUntilHeld() const;
+    void Release();
+};
+
 /// How many allocations, on any thread, have gone by the aligned path of operator new, which a
 /// class aligned beyond what the C library's allocator gives takes.
 int AlignedAllocations();

@@ -4,12 +4,15 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <vornplatform/files.h>
 
+#include "win32/handles.h"
 #include "win32/host_files.h"
 #include "win32/paths.h"
 #include "win32/text.h"
@@ -24,8 +27,9 @@ bool Exists(const fs::path& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-/// What a search handle points at: what matched when the search began, and how far it has come.
-struct FileSearch {
+/// What a search handle stands for: what matched when the search began, and how far it has come.
+struct FileSearch : Search {
+    std::mutex Mutex;  ///< Over Next, should two threads go on with one search.
     std::vector<WIN32_FIND_DATAW> Found;
     std::size_t Next = 0;
 };
@@ -89,14 +93,6 @@ SplitPath SplitAtLastName(std::u16string_view path) {
             path.substr(nameStart)};
 }
 
-FileSearch* SearchOf(HANDLE search) {
-    if (search == nullptr || search == INVALID_HANDLE_VALUE) {
-        Fail(ERROR_INVALID_HANDLE);
-        return nullptr;
-    }
-    return static_cast<FileSearch*>(search);
-}
-
 }  // namespace
 
 BOOL PathFileExistsW(const WCHAR* path) {
@@ -127,21 +123,38 @@ HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD shareMode, void* /*sec
         Fail(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
-    // The folder is looked for without regard to case, and the new name taken as it is written:
-    // looking for it so would read the whole folder at every call.
-    const auto [folder, lastName] = SplitAtLastName(path);
-    const std::string name = EncodeUtf8(lastName);
-    if (folder.empty() || name.empty() || name == "." || name == "..") {
-        Fail(ERROR_PATH_NOT_FOUND);
-        return INVALID_HANDLE_VALUE;
+    // What it made goes again when memory runs out, as Windows reports it rather than throws.
+    int descriptor = -1;
+    fs::path file;
+    try {
+        // The folder is looked for without regard to case, and the new name taken as it is
+        // written: looking for it so would read the whole folder at every call.
+        const auto [folder, lastName] = SplitAtLastName(path);
+        const std::string name = EncodeUtf8(lastName);
+        if (folder.empty() || name.empty() || name == "." || name == "..") {
+            Fail(ERROR_PATH_NOT_FOUND);
+            return INVALID_HANDLE_VALUE;
+        }
+        // Joined as text: GCC 12's path::operator/= frees what it never had when it runs out of
+        // memory part-way.
+        file = folder.native() + "/" + name;
+        PrepareToCreate(file);
+        const Sharing sharing = (shareMode & (FILE_SHARE_READ | FILE_SHARE_WRITE)) != 0
+                                    ? Sharing::WithOthers
+                                    : Sharing::Exclusive;
+        descriptor = CreateHeldFile(file, DEFFILEMODE, sharing);
+        if (descriptor < 0)
+            return INVALID_HANDLE_VALUE;
+        if (HANDLE const handle = HandleOf(descriptor, file))
+            return handle;
+    } catch (const std::bad_alloc&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     }
-    const fs::path file = folder / name;
-    PrepareToCreate(file);
-    const Sharing sharing = (shareMode & (FILE_SHARE_READ | FILE_SHARE_WRITE)) != 0
-                                ? Sharing::WithOthers
-                                : Sharing::Exclusive;
-    const int descriptor = CreateHeldFile(file, DEFFILEMODE, sharing);
-    return descriptor >= 0 ? HandleOf(descriptor, file) : INVALID_HANDLE_VALUE;
+    if (descriptor >= 0) {
+        unlink(file.c_str());  // While it is held, no other writer has taken it up.
+        close(descriptor);
+    }
+    return INVALID_HANDLE_VALUE;
 }
 
 BOOL SetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS infoClass, void* info,
@@ -184,7 +197,7 @@ HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* found) {
     }
     const auto [folder, namePattern] = SplitAtLastName(pattern);
 
-    auto search = std::make_unique<FileSearch>();
+    auto search = std::make_shared<FileSearch>();
     std::error_code error;
     fs::directory_iterator entry(folder, error);
     if (folder.empty() || error == std::errc::no_such_file_or_directory ||
@@ -208,15 +221,17 @@ HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* found) {
         return INVALID_HANDLE_VALUE;
     }
     *found = search->Found[search->Next++];
-    return search.release();
+    HANDLE const handle = AddHandle(std::move(search));
+    return handle != nullptr ? handle : INVALID_HANDLE_VALUE;
 }
 
 BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found) {
-    FileSearch* const state = SearchOf(search);
+    const auto state = FindHandleOfKind<FileSearch>(search);
     if (state == nullptr)
         return FALSE;
     if (found == nullptr)
         return Fail(ERROR_INVALID_PARAMETER);
+    const std::lock_guard lock(state->Mutex);
     if (state->Next == state->Found.size())
         return Fail(ERROR_NO_MORE_FILES);
     *found = state->Found[state->Next++];
@@ -224,9 +239,7 @@ BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found) {
 }
 
 BOOL FindClose(HANDLE search) {
-    FileSearch* const state = SearchOf(search);
-    delete state;
-    return state != nullptr;
+    return RemoveHandle(search, IsOfKind<FileSearch>) ? TRUE : FALSE;
 }
 
 DWORD GetLongPathNameW(const WCHAR* shortPath, WCHAR* longPath, DWORD capacity) {

@@ -2,82 +2,347 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
-#include <unordered_map>
+#include <new>
 #include <utility>
+
+#include <vornplatform/threads.h>
 
 using namespace vornplatform;
 
 namespace {
 
-class HandleTable {
+// A handle names a slot of a table and the generation of the slot's use, as Windows counts its
+// handles in steps of four:
+//
+//     handle = generation << (2 + kIndexBits) | index << 2
+//
+// A slot's generation is odd while it is open and goes up by one at every opening and closing, so
+// a handle closed, or kept by another thread after its closing, is refused rather than taken for
+// the next object in its slot. None is null, since an open generation is odd, and none is
+// INVALID_HANDLE_VALUE, which is no multiple of four.
+//
+// Slots are made in chunks that live as long as the process, and no look-up takes a lock but the
+// slot's own: calls on different handles never wait for each other, and an event's calls take one
+// lock each, its own, which is the slot's.
+
+constexpr unsigned kHandleShift = 2;
+/// Enough open handles at once for any client: a 32-bit one has room for fewer threads than this.
+constexpr unsigned kIndexBits = sizeof(std::uintptr_t) == 8 ? 20 : 14;
+constexpr unsigned kGenerationShift = kHandleShift + kIndexBits;
+constexpr unsigned kGenerationBits =
+    std::min<unsigned>(32, sizeof(std::uintptr_t) * 8 - kGenerationShift);
+constexpr std::uint32_t kGenerationMask =
+    static_cast<std::uint32_t>((std::uint64_t{1} << kGenerationBits) - 1);
+
+constexpr std::uint32_t kMostSlots = std::uint32_t{1} << kIndexBits;
+constexpr unsigned kChunkBits = 6;
+constexpr std::uint32_t kChunkSize = std::uint32_t{1} << kChunkBits;
+constexpr std::uint32_t kChunks = kMostSlots / kChunkSize;
+constexpr std::uint32_t kNoSlot = kMostSlots;
+
+/// What a cache line holds, so that calls on neighbouring slots do not slow each other.
+constexpr std::size_t kCacheLine = 64;
+
+struct alignas(kCacheLine) Slot {
+    std::mutex Mutex;
+    std::condition_variable Changed;  ///< An event's, and its closing.
+    /// Odd while open. Written under the mutex, but for the opening of a slot, which nobody else
+    /// has yet: what the opener writes before it is seen by whoever sees the generation.
+    std::atomic<std::uint32_t> Generation{0};
+    bool IsEvent = false;
+    bool ManualReset = false;
+    bool Signalled = false;
+    std::shared_ptr<KernelObject> Object;  ///< Null for an event.
+    std::uint32_t NextFree = kNoSlot;      ///< In the pool of free slots.
+};
+
+constinit std::atomic<Slot*> g_chunks[kChunks]{};
+
+/// The slots that no thread keeps for its own use, and those never used yet. The lock is never
+/// held while memory is allocated or freed, so that a fork, which waits for it, never waits for
+/// long.
+struct Pool {
+    std::mutex Mutex;
+    std::uint32_t FirstFree = kNoSlot;
+    std::uint32_t Made = 0;  ///< The slots of the chunks made so far.
+};
+
+constinit Pool g_pool;
+
+Slot& SlotAt(std::uint32_t index) {
+    return g_chunks[index >> kChunkBits].load(std::memory_order_acquire)[index & (kChunkSize - 1)];
+}
+
+/// The slots that one thread has to open, and those that it has closed, which it opens again
+/// oldest first, so that a handle's value comes back only after those of many others.
+class FreeSlots {
 public:
-    /// Never destroyed: a library closes its handles while it is unloaded, and a thread may still
-    /// be running when the process ends.
-    static HandleTable& Instance() {
-        static auto* const table = new HandleTable;
-        return *table;
+    /// kNoSlot when no slot can be had.
+    std::uint32_t Take() {
+        if (m_count == 0 && !Refill())
+            return kNoSlot;
+        const std::uint32_t index = m_indices[m_first];
+        m_first = (m_first + 1) % kCapacity;
+        --m_count;
+        return index;
     }
 
-    HANDLE Add(std::shared_ptr<KernelObject> object) {
-        const std::lock_guard lock(m_mutex);
-        // Counted, as Windows counts its handles in steps of four, rather than the object's
-        // address, which the next object soon has: a handle closed twice, or kept by another
-        // thread after its closing, is then refused rather than taken for the object made next.
-        // None is null, and none is INVALID_HANDLE_VALUE, which is no multiple of four.
-        for (;;) {
-            m_lastHandle += kHandleStep;
-            auto* const handle = reinterpret_cast<HANDLE>(m_lastHandle);
-            if (handle != nullptr && m_objects.try_emplace(handle, std::move(object)).second)
-                return handle;
+    void Give(std::uint32_t index) {
+        if (m_count == kCapacity) {
+            const std::lock_guard lock(g_pool.Mutex);
+            while (m_count > kCapacity - kBatch)
+                ReturnOldest();
         }
+        Keep(index);
     }
 
-    std::shared_ptr<KernelObject> Find(HANDLE handle) {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_objects.find(handle);
-        return found != m_objects.end() ? found->second : nullptr;
-    }
-
-    /// The object, which the caller lets go outside the lock: its end may close a file.
-    std::shared_ptr<KernelObject> Remove(HANDLE handle) {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_objects.find(handle);
-        if (found == m_objects.end())
-            return nullptr;
-        std::shared_ptr<KernelObject> object = std::move(found->second);
-        m_objects.erase(found);
-        return object;
+    /// As the thread ends.
+    void GiveAllBack() {
+        const std::lock_guard lock(g_pool.Mutex);
+        while (m_count > 0)
+            ReturnOldest();
     }
 
 private:
-    HandleTable() { pthread_atfork(LockForFork, UnlockAfterFork, UnlockAfterFork); }
+    static constexpr std::uint32_t kCapacity = kChunkSize;
+    static constexpr std::uint32_t kBatch = kCapacity / 2;
 
-    // A fork while another thread holds the lock would leave it held in the child for good.
-    static void LockForFork() { Instance().m_mutex.lock(); }
-    static void UnlockAfterFork() { Instance().m_mutex.unlock(); }
+    void Keep(std::uint32_t index) {
+        m_indices[(m_first + m_count) % kCapacity] = index;
+        ++m_count;
+    }
 
-    static constexpr std::uintptr_t kHandleStep = 4;
+    /// Under the pool's lock.
+    void ReturnOldest() {
+        const std::uint32_t index = m_indices[m_first];
+        m_first = (m_first + 1) % kCapacity;
+        --m_count;
+        SlotAt(index).NextFree = g_pool.FirstFree;
+        g_pool.FirstFree = index;
+    }
 
-    std::uintptr_t m_lastHandle = 0;
-    std::mutex m_mutex;
-    std::unordered_map<HANDLE, std::shared_ptr<KernelObject>> m_objects;
+    /// Under the pool's lock.
+    bool TakeFromPool() {
+        while (m_count < kBatch && g_pool.FirstFree != kNoSlot) {
+            const std::uint32_t index = g_pool.FirstFree;
+            g_pool.FirstFree = SlotAt(index).NextFree;
+            Keep(index);
+        }
+        return m_count > 0;
+    }
+
+    bool Refill();
+
+    std::uint32_t m_indices[kCapacity];
+    std::uint32_t m_first;
+    std::uint32_t m_count;
 };
+
+/// Plain, so that reaching it needs no check of whether it is made yet.
+constinit thread_local FreeSlots t_freeSlots{};
+
+/// Gives a thread's slots to the others when it ends. Made at the thread's first refill.
+struct SlotsGivenBack {
+    ~SlotsGivenBack() { t_freeSlots.GiveAllBack(); }
+};
+
+bool FreeSlots::Refill() {
+    static thread_local SlotsGivenBack givenBack;
+    (void)givenBack;
+    {
+        const std::lock_guard lock(g_pool.Mutex);
+        if (TakeFromPool())
+            return true;
+    }
+    // Made outside the lock, and freed after it, should another thread have given slots back
+    // meanwhile.
+    std::unique_ptr<Slot[]> chunk(new (std::nothrow) Slot[kChunkSize]);
+    if (chunk == nullptr)
+        return false;
+    const std::lock_guard lock(g_pool.Mutex);
+    if (TakeFromPool())
+        return true;
+    if (g_pool.Made == kMostSlots)
+        return false;
+    g_chunks[g_pool.Made >> kChunkBits].store(chunk.release(), std::memory_order_release);
+    for (std::uint32_t index = g_pool.Made; index < g_pool.Made + kChunkSize; ++index)
+        Keep(index);
+    g_pool.Made += kChunkSize;
+    return true;
+}
+
+// The child of a fork has only the thread that forked, and the locks as they were: one that
+// another thread held would stay held for good. The pool's is taken over the fork; a slot's is
+// made anew in the child, with the slot's signal, whose waiters are gone.
+void LockPoolForFork() {
+    g_pool.Mutex.lock();
+}
+
+void UnlockPoolAfterFork() {
+    g_pool.Mutex.unlock();
+}
+
+void RenewLocksInChild() {
+    for (std::uint32_t index = 0; index < g_pool.Made; ++index) {
+        Slot& slot = SlotAt(index);
+        new (&slot.Mutex) std::mutex;
+        new (&slot.Changed) std::condition_variable;
+    }
+    g_pool.Mutex.unlock();
+}
+
+[[maybe_unused]] const bool g_forkHandled =
+    pthread_atfork(LockPoolForFork, UnlockPoolAfterFork, RenewLocksInChild) == 0;
+
+HANDLE HandleOf(std::uint32_t index, std::uint32_t generation) {
+    return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(generation & kGenerationMask)
+                                        << kGenerationShift |
+                                    static_cast<std::uintptr_t>(index) << kHandleShift);
+}
+
+std::uint32_t IndexOf(HANDLE handle) {
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle) >> kHandleShift) &
+           (kMostSlots - 1);
+}
+
+/// The slot that the handle names, and the generation that it names, or null when it names none.
+Slot* SlotOf(HANDLE handle, std::uint32_t& generation) {
+    const auto value = reinterpret_cast<std::uintptr_t>(handle);
+    const std::uintptr_t generationBits = value >> kGenerationShift;
+    generation = static_cast<std::uint32_t>(generationBits);
+    if ((value & ((std::uintptr_t{1} << kHandleShift) - 1)) != 0 ||
+        generationBits > kGenerationMask || generation % 2 == 0)
+        return nullptr;
+    const std::uint32_t index = IndexOf(handle);
+    Slot* const chunk = g_chunks[index >> kChunkBits].load(std::memory_order_acquire);
+    return chunk != nullptr ? &chunk[index & (kChunkSize - 1)] : nullptr;
+}
+
+bool IsOpen(const Slot& slot, std::uint32_t generation) {
+    return (slot.Generation.load(std::memory_order_acquire) & kGenerationMask) == generation;
+}
+
+/// Opens a slot for what the work puts in it, which nobody else can see until it is open.
+template <class Fill>
+HANDLE Open(Fill fill) {
+    const std::uint32_t index = t_freeSlots.Take();
+    if (index == kNoSlot) {
+        Fail(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    Slot& slot = SlotAt(index);
+    fill(slot);
+    const std::uint32_t generation = slot.Generation.load(std::memory_order_relaxed) + 1;
+    slot.Generation.store(generation, std::memory_order_release);
+    return HandleOf(index, generation);
+}
 
 }  // namespace
 
 HANDLE vornplatform::AddHandle(std::shared_ptr<KernelObject> object) {
-    return HandleTable::Instance().Add(std::move(object));
+    return Open([&object](Slot& slot) {
+        slot.IsEvent = false;
+        slot.Object = std::move(object);
+    });
+}
+
+HANDLE vornplatform::AddEvent(bool manualReset, bool signalled) {
+    return Open([=](Slot& slot) {
+        slot.IsEvent = true;
+        slot.ManualReset = manualReset;
+        slot.Signalled = signalled;
+    });
 }
 
 std::shared_ptr<KernelObject> vornplatform::FindHandle(HANDLE handle) {
-    auto object = HandleTable::Instance().Find(handle);
-    if (object == nullptr)
-        Fail(ERROR_INVALID_HANDLE);
-    return object;
+    std::uint32_t generation = 0;
+    if (Slot* const slot = SlotOf(handle, generation)) {
+        const std::lock_guard lock(slot->Mutex);
+        if (IsOpen(*slot, generation) && !slot->IsEvent)
+            return slot->Object;
+    }
+    Fail(ERROR_INVALID_HANDLE);
+    return nullptr;
 }
 
-bool vornplatform::RemoveHandle(HANDLE handle) {
-    return HandleTable::Instance().Remove(handle) != nullptr || Fail(ERROR_INVALID_HANDLE);
+bool vornplatform::RemoveHandle(HANDLE handle, bool (*isKind)(const KernelObject* object)) {
+    std::uint32_t generation = 0;
+    Slot* const slot = SlotOf(handle, generation);
+    if (slot == nullptr)
+        return Fail(ERROR_INVALID_HANDLE);
+    std::shared_ptr<KernelObject> object;  // Let go outside the lock: its end may close a file.
+    {
+        const std::lock_guard lock(slot->Mutex);
+        if (!IsOpen(*slot, generation) || !isKind(slot->Object.get()))
+            return Fail(ERROR_INVALID_HANDLE);
+        const std::uint32_t closed = slot->Generation.load(std::memory_order_relaxed) + 1;
+        slot->Generation.store(closed, std::memory_order_release);
+        if (slot->IsEvent)
+            slot->Changed.notify_all();  // Those who wait for it wait in vain.
+        else
+            object = std::move(slot->Object);
+    }
+    object.reset();
+    t_freeSlots.Give(IndexOf(handle));
+    return true;
+}
+
+bool vornplatform::SignalEvent(HANDLE event, bool signalled) {
+    std::uint32_t generation = 0;
+    if (Slot* const slot = SlotOf(event, generation)) {
+        const std::lock_guard lock(slot->Mutex);
+        if (IsOpen(*slot, generation) && slot->IsEvent) {
+            slot->Signalled = signalled;
+            if (signalled)
+                slot->Changed.notify_all();
+            return true;
+        }
+    }
+    return Fail(ERROR_INVALID_HANDLE);
+}
+
+DWORD vornplatform::WaitOnHandle(HANDLE handle, DWORD milliseconds) {
+    std::uint32_t generation = 0;
+    Slot* const slot = SlotOf(handle, generation);
+    if (slot == nullptr) {
+        Fail(ERROR_INVALID_HANDLE);
+        return WAIT_FAILED;
+    }
+    std::unique_lock lock(slot->Mutex);
+    if (!IsOpen(*slot, generation)) {
+        Fail(ERROR_INVALID_HANDLE);
+        return WAIT_FAILED;
+    }
+    if (!slot->IsEvent) {
+        const auto waitable = std::dynamic_pointer_cast<Waitable>(slot->Object);
+        lock.unlock();
+        if (waitable == nullptr) {
+            Fail(ERROR_INVALID_HANDLE);
+            return WAIT_FAILED;
+        }
+        return waitable->Wait(milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+    }
+    // The generation first: once the handle is closed, the slot may be another's.
+    const auto isDone = [&] { return !IsOpen(*slot, generation) || slot->Signalled; };
+    if (!isDone()) {
+        if (milliseconds == 0)
+            return WAIT_TIMEOUT;
+        if (milliseconds == INFINITE)
+            slot->Changed.wait(lock, isDone);
+        else if (!slot->Changed.wait_for(lock, std::chrono::milliseconds(milliseconds), isDone))
+            return WAIT_TIMEOUT;
+    }
+    if (!IsOpen(*slot, generation)) {
+        Fail(ERROR_INVALID_HANDLE);
+        return WAIT_FAILED;
+    }
+    if (!slot->ManualReset)
+        slot->Signalled = false;
+    return WAIT_OBJECT_0;
 }

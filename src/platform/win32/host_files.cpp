@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <random>
 #include <ratio>
 #include <set>
@@ -299,17 +301,14 @@ bool WriteBytes(int descriptor, const void* buffer, std::size_t count) {
     return true;
 }
 
-int OpenForReading(const fs::path& path, struct stat& status, Sharing sharing) {
+int OpenForReading(const fs::path& path, struct stat& status) {
     // Opening a pipe or a device may wait, or do more than open it.
     if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         Fail(ERROR_ACCESS_DENIED);
         return -1;
     }
     // In case one has taken the file's place since: without O_NONBLOCK a pipe would wait.
-    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int descriptor = sharing == Sharing::Exclusive ? open(path.c_str(), O_RDWR | kFlags) : -1;
-    if (descriptor < 0)
-        descriptor = open(path.c_str(), O_RDONLY | kFlags);
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0 || fstat(descriptor, &status) != 0) {
         const int errorNumber = errno;
         if (descriptor >= 0)
@@ -365,16 +364,6 @@ Lock TryLock(int descriptor, Sharing sharing) {
     }
 }
 
-/// The best hold that the descriptor allows, up to the one asked for. Where holds are emulated, a
-/// descriptor open for reading alone is held shared: it keeps out those that would have the file to
-/// themselves, though not those that share it.
-Lock TryBestLock(int descriptor, Sharing sharing) {
-    const Lock lock = TryLock(descriptor, sharing);
-    return lock == Lock::WantsAccess && sharing == Sharing::Exclusive
-               ? TryLock(descriptor, Sharing::WithOthers)
-               : lock;
-}
-
 /// File times count units of 100 nanoseconds.
 using FileTimeUnits = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
@@ -409,8 +398,33 @@ FILETIME FileTimeOf(const timespec& time) {
 
 bool Hold(int descriptor, Sharing sharing) {
     // Without a hold to be had, a file goes unheld rather than unread or unsaved.
-    const Lock lock = TryBestLock(descriptor, sharing);
+    const Lock lock = TryLock(descriptor, sharing);
     return lock != Lock::Taken && lock != Lock::Refused;
+}
+
+std::optional<int> HoldForReading(int descriptor, const fs::path& path, Sharing sharing) {
+    const Lock lock = TryLock(descriptor, sharing);
+    if (lock != Lock::WantsAccess || sharing != Sharing::Exclusive) {
+        if (lock == Lock::Taken || lock == Lock::Refused)
+            return std::nullopt;
+        return -1;
+    }
+    // Opened only where its user may write the file, and only to hold it: so that the reader
+    // keeps everyone out as it does where holds are the system's own.
+    const int holder = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (holder >= 0) {
+        struct stat read;
+        struct stat held;
+        const bool isSameFile = fstat(descriptor, &read) == 0 && fstat(holder, &held) == 0 &&
+                                read.st_dev == held.st_dev && read.st_ino == held.st_ino;
+        const Lock exclusive = isSameFile ? TryLock(holder, Sharing::Exclusive) : Lock::Refused;
+        if (exclusive == Lock::Held)
+            return holder;
+        close(holder);
+        if (exclusive == Lock::Taken)
+            return std::nullopt;
+    }
+    return Hold(descriptor, Sharing::WithOthers) ? std::optional(-1) : std::nullopt;
 }
 
 int CreateHeldFile(const fs::path& path, mode_t mode, Sharing sharing) {
@@ -452,10 +466,19 @@ fs::path Absolute(const fs::path& path) {
 /// so that the rename needs no /proc, which a minimal container or a chroot may lack.
 class OpenFile : public KernelObject {
 public:
-    OpenFile(int descriptor, fs::path path) : m_descriptor(descriptor), m_path(std::move(path)) {}
-    ~OpenFile() override { close(m_descriptor); }
+    OpenFile(int descriptor, fs::path path, int holder)
+        : m_descriptor(descriptor), m_holder(holder), m_path(std::move(path)) {}
+    ~OpenFile() override {
+        if (m_descriptor >= 0)
+            close(m_descriptor);
+        if (m_holder >= 0)
+            close(m_holder);
+    }
 
     int Descriptor() const { return m_descriptor; }
+
+    /// Leaves the descriptors open, to their owner before this.
+    void Disown() { m_descriptor = m_holder = -1; }
 
     bool Rename(const fs::path& target, bool replace) {
         // One rename at a time, so that each starts from the name that the last one gave.
@@ -480,7 +503,8 @@ public:
     }
 
 private:
-    const int m_descriptor;
+    int m_descriptor;
+    int m_holder;
     std::mutex m_mutex;
     fs::path m_path;
 };
@@ -492,8 +516,18 @@ bool RenameOpenFile(HANDLE file, const fs::path& target, bool replace) {
     return open != nullptr && open->Rename(target, replace);
 }
 
-HANDLE HandleOf(int descriptor, const fs::path& path) {
-    return AddHandle(std::make_shared<OpenFile>(descriptor, Absolute(path)));
+HANDLE HandleOf(int descriptor, const fs::path& path, int holder) {
+    std::shared_ptr<OpenFile> file;
+    try {
+        file = std::make_shared<OpenFile>(descriptor, Absolute(path), holder);
+    } catch (const std::bad_alloc&) {
+        Fail(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    HANDLE const handle = AddHandle(file);
+    if (handle == nullptr)
+        file->Disown();
+    return handle;
 }
 
 int DescriptorOf(HANDLE file) {

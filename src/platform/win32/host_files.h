@@ -30,19 +30,24 @@ enum class Sharing {
 
 /// Opens a regular file to be read, and answers its descriptor, or -1. Anything else that has the
 /// name, such as a pipe or a device, is refused at once as ERROR_ACCESS_DENIED: it is there, and
-/// cannot be read. Nothing waits for a pipe's writer, or reads a device without end. A file that is
-/// to be held Exclusive is opened for writing too where its user may, as that hold needs where it
-/// is emulated with byte-range locks; nothing is written.
-int OpenForReading(const std::filesystem::path& path, struct stat& status,
-                   Sharing sharing = Sharing::WithOthers);
+/// cannot be read. Nothing waits for a pipe's writer, or reads a device without end.
+int OpenForReading(const std::filesystem::path& path, struct stat& status);
 
 /// Holds an open file until its descriptor is closed. Fails with ERROR_SHARING_VIOLATION when
 /// another holds it in a way that excludes this one. Where holds are emulated with byte-range
-/// locks, a descriptor takes the best hold that its access allows: one open for reading alone is
-/// held shared when an exclusive hold is asked for, and one open for writing alone goes unheld when
-/// a shared hold is. A file system that has no locks, or whose lock service does not answer, leaves
-/// the file unheld without a failure.
+/// locks, one open for writing alone goes unheld when a shared hold is asked for. A file system
+/// that has no locks, or whose lock service does not answer, leaves the file unheld without a
+/// failure.
 bool Hold(int descriptor, Sharing sharing);
+
+/// Holds a file that `descriptor` has open for reading alone. Where holds are emulated with
+/// byte-range locks, an exclusive hold needs a descriptor open for writing: one is opened beside
+/// it, where its user may write the file, and holds the file until it is closed; nothing is ever
+/// written through it. Answers that descriptor, -1 when none was needed, or none, having failed as
+/// Hold does. A file that its user may only read is held shared there, which keeps out those that
+/// would have the file to themselves.
+std::optional<int> HoldForReading(int descriptor, const std::filesystem::path& path,
+                                  Sharing sharing);
 
 /// Creates a regular file that did not exist, open for reading and writing, and holds it from the
 /// start: no other writer has it, and no DeleteFileW takes it. Fails with ERROR_FILE_EXISTS when
@@ -56,9 +61,10 @@ int CreateHeldFile(const std::filesystem::path& path, mode_t mode, Sharing shari
 /// target is there and is not to be replaced.
 bool RenameOpenFile(HANDLE file, const std::filesystem::path& target, bool replace);
 
-/// A handle for a file that CreateFileW has opened at `path`. The handle owns the descriptor, and
-/// CloseHandle closes it.
-HANDLE HandleOf(int descriptor, const std::filesystem::path& path);
+/// A handle for a file that is open at `path`, which owns the descriptor, and the one that holds
+/// the file for it if there is one; CloseHandle closes them. Null, with ERROR_NOT_ENOUGH_MEMORY,
+/// when no handle can be had: the descriptors are then still the caller's.
+HANDLE HandleOf(int descriptor, const std::filesystem::path& path, int holder = -1);
 /// The descriptor of a file's handle, or -1 with ERROR_INVALID_HANDLE when no open handle of a file
 /// is this one. The handle still owns it.
 int DescriptorOf(HANDLE file);

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -20,52 +22,41 @@ constexpr std::size_t kDefaultStackSize = std::size_t{1} << 20;
 
 using namespace vornplatform;
 
-/// Something to wait for: an event, or the end of a thread.
-class Signal : public KernelObject {
+/// The end of a thread, which the thread and its handle share: either may go first.
+class ThreadEnd : public Waitable {
 public:
-    Signal(bool manualReset, bool signalled) : m_manualReset(manualReset), m_signalled(signalled) {}
-
-    void Set(bool signalled) {
+    void Set() {
         const std::lock_guard lock(m_mutex);
-        m_signalled = signalled;
+        m_ended = true;
         m_changed.notify_all();
     }
 
-    bool Wait(DWORD milliseconds) {
+    bool Wait(DWORD milliseconds) override {
         std::unique_lock lock(m_mutex);
-        const auto isSignalled = [this] { return m_signalled; };
+        const auto hasEnded = [this] { return m_ended; };
         if (milliseconds == INFINITE)
-            m_changed.wait(lock, isSignalled);
-        else if (!m_changed.wait_for(lock, std::chrono::milliseconds(milliseconds), isSignalled))
-            return false;
-        m_signalled = m_manualReset;
+            m_changed.wait(lock, hasEnded);
+        else
+            return m_changed.wait_for(lock, std::chrono::milliseconds(milliseconds), hasEnded);
         return true;
     }
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    const bool m_manualReset;
-    bool m_signalled;
+    bool m_ended = false;
 };
-
-BOOL SetSignal(HANDLE event, bool signalled) {
-    const auto signal = FindHandleOfKind<Signal>(event);
-    if (signal != nullptr)
-        signal->Set(signalled);
-    return signal != nullptr;
-}
 
 struct ThreadStart {
     LPTHREAD_START_ROUTINE Routine;
     void* Parameter;
-    std::shared_ptr<Signal> Ended;  ///< Shared with the handle, which may be closed first.
+    std::shared_ptr<ThreadEnd> Ended;  ///< Shared with the handle, which may be closed first.
 };
 
 void* RunThread(void* argument) {
     const std::unique_ptr<ThreadStart> start(static_cast<ThreadStart*>(argument));
     start->Routine(start->Parameter);
-    start->Ended->Set(true);
+    start->Ended->Set();
     return nullptr;
 }
 
@@ -84,15 +75,15 @@ bool StartDetached(std::size_t stackSize, ThreadStart* start) {
 }  // namespace
 
 HANDLE CreateEventW(void* /*security*/, BOOL manualReset, BOOL signalled, const WCHAR* /*name*/) {
-    return AddHandle(std::make_shared<Signal>(manualReset, signalled));
+    return AddEvent(manualReset != FALSE, signalled != FALSE);
 }
 
 BOOL SetEvent(HANDLE event) {
-    return SetSignal(event, true);
+    return SignalEvent(event, true) ? TRUE : FALSE;
 }
 
 BOOL ResetEvent(HANDLE event) {
-    return SetSignal(event, false);
+    return SignalEvent(event, false) ? TRUE : FALSE;
 }
 
 HANDLE CreateThread(void* /*security*/, std::size_t stackSize, LPTHREAD_START_ROUTINE routine,
@@ -101,15 +92,23 @@ HANDLE CreateThread(void* /*security*/, std::size_t stackSize, LPTHREAD_START_RO
     if (threadId != nullptr)
         *threadId = ++lastId;
 
-    auto ended = std::make_shared<Signal>(/*manualReset=*/true, /*signalled=*/false);
     // All that can run out of memory comes before the start, so that no thread runs on its
     // parameter while the caller is told that none was made.
-    auto start = std::make_unique<ThreadStart>(ThreadStart{routine, parameter, ended});
-    HANDLE const handle = AddHandle(std::move(ended));
+    std::unique_ptr<ThreadStart> start;
+    try {
+        auto ended = std::make_shared<ThreadEnd>();
+        start = std::make_unique<ThreadStart>(ThreadStart{routine, parameter, ended});
+    } catch (const std::bad_alloc&) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    HANDLE const handle = AddHandle(start->Ended);
+    if (handle == nullptr)
+        return nullptr;
     ThreadStart* const thread = start.release();  // The thread's to delete.
     if (!StartDetached(stackSize, thread)) {
         delete thread;
-        RemoveHandle(handle);
+        CloseHandle(handle);
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
@@ -117,14 +116,14 @@ HANDLE CreateThread(void* /*security*/, std::size_t stackSize, LPTHREAD_START_RO
 }
 
 DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds) {
-    const auto signal = FindHandleOfKind<Signal>(object);
-    if (signal == nullptr)
-        return WAIT_FAILED;
-    return signal->Wait(milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+    return WaitOnHandle(object, milliseconds);
 }
 
 BOOL CloseHandle(HANDLE object) {
-    return RemoveHandle(object) ? TRUE : FALSE;
+    const auto isKernelObject = [](const KernelObject* kernelObject) {
+        return !IsOfKind<Search>(kernelObject);
+    };
+    return RemoveHandle(object, isKernelObject) ? TRUE : FALSE;
 }
 
 DWORD GetCurrentProcessId() {
