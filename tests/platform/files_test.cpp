@@ -1,5 +1,6 @@
 #include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -237,6 +238,56 @@ TEST(CFile, ThrowsWhenAWriteFailsPartWay) {
         exception->Delete();
     }
     EXPECT_TRUE(threw);
+}
+
+/// Whether inotify has told, since the watch began, that the file was opened to be written.
+bool WasOpenedToWrite(int watcher) {
+    alignas(inotify_event) char events[4096];
+    bool written = false;
+    for (ssize_t length = 0; (length = read(watcher, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            written = written || (event->mask & (IN_CLOSE_WRITE | IN_MODIFY)) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return written;
+}
+
+TEST(CFile, AFileOpenedToReadRefusesEveryWrite) {
+    const WCHAR* const path = _T("C:\\d\\records");
+    for (const bool emulated : {false, true}) {
+        SCOPED_TRACE(emulated ? "emulated locks" : "the system's own locks");
+        WriteFile(path, "original");
+        const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watcher, 0);
+        ASSERT_GE(inotify_add_watch(watcher, host::HostPath(path).c_str(),
+                                    IN_CLOSE_WRITE | IN_CLOSE_NOWRITE | IN_MODIFY),
+                  0);
+        std::optional<test::EmulatedLocks> locks;
+        if (emulated)
+            locks.emplace();
+        for (const UINT flags : {UINT{CFile::modeRead}, CFile::modeRead | CFile::shareDenyNone}) {
+            SCOPED_TRACE(flags);
+            CFile reader;
+            ASSERT_TRUE(reader.Open(path, flags));
+            bool threw = false;
+            try {
+                reader.Write("XX", 2);
+            } catch (CFileException* exception) {
+                threw = true;
+                exception->Delete();
+            }
+            EXPECT_TRUE(threw);
+        }
+        // Where holds are emulated, an exclusive reader keeps its file with a descriptor that
+        // could write, and never does; elsewhere a reader has none.
+        if (!emulated) {
+            EXPECT_FALSE(WasOpenedToWrite(watcher));
+        }
+        close(watcher);
+        EXPECT_EQ(ReadFile(path), "original");
+    }
 }
 
 TEST(CFile, AnExclusiveReaderTakesTheBestHoldThatItsFileAllows) {

@@ -48,8 +48,16 @@ BOOL CFile::Open(const WCHAR* path, UINT flags) {
     const std::filesystem::path file = host::HostPath(path);
     if ((flags & modeWrite) == 0) {
         struct stat status;
-        m_descriptor = OpenForReading(file, status, SharingOf(flags));
-        if (m_descriptor >= 0 && !Hold(m_descriptor, SharingOf(flags)))
+        m_descriptor = OpenForReading(file, status);
+        if (m_descriptor < 0)
+            return FALSE;
+        const auto holder = HoldForReading(m_descriptor, file, SharingOf(flags));
+        if (holder && *holder >= 0) {
+            m_handle = HandleOf(m_descriptor, file, *holder);
+            if (m_handle == nullptr)
+                close(*holder);
+        }
+        if (!holder || (*holder >= 0 && m_handle == nullptr))
             Close();
         return m_descriptor >= 0;
     }
