@@ -386,25 +386,31 @@ TEST(ReplaceFile, RemovesTheSiblingsThatCrashedWritersLeftButNotThoseHeld) {
             1000, [&] { WritePrivateProfileStringW(_T("a"), _T("k"), large.c_str(), path); });
         ASSERT_EQ(NamesIn(_T("C:\\d")).size(), 2U) << "the killed writer's sibling";
 
-        // Only the names that writers give siblings: the others are the user's.
-        for (const WCHAR* name : {_T("settings.ini.1-1.tmp"), _T("settings.ini.2-2.tmp"),
-                                  _T("settings.ini.3-00000a9f-4.tmp"),
-                                  _T("settings.ini.3-0a9f-4.tmp"), _T("settings.ini.x-1.tmp"),
-                                  _T("settings.ini.1--2.tmp"), _T("settings.ini.2024-06-30.tmp"),
-                                  _T("settings.ini.cafe-f00d.tmp"), _T("other.ini.3-3.tmp")})
+        // Only the names that writers give siblings now: the others are the user's, also those
+        // that writers without a token gave theirs.
+        for (const WCHAR* name :
+             {_T("settings.ini.2-0000cafe-2.tmp"), _T("settings.ini.3-00000a9f-4.tmp"),
+              _T("settings.ini.3-0a9f-4.tmp"), _T("settings.ini.x-1.tmp"),
+              _T("settings.ini.1--2.tmp"), _T("settings.ini.2024-06-30.tmp"),
+              _T("settings.ini.cafe-f00d.tmp"), _T("other.ini.3-00000003-3.tmp"),
+              _T("settings.ini.2024-06.tmp"), _T("settings.ini.20240630-1.tmp"),
+              _T("settings.ini.1-2.tmp")})
             WriteFile(CString(_T("C:\\d\\")) + name, "left");
         CFile writer;
-        ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.2-2.tmp"), CFile::modeWrite));
+        ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.2-0000cafe-2.tmp"), CFile::modeWrite));
 
         EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("2"), path));
         const auto kept = {"settings.ini",
-                           "settings.ini.2-2.tmp",
+                           "settings.ini.2-0000cafe-2.tmp",
                            "settings.ini.3-0a9f-4.tmp",
                            "settings.ini.x-1.tmp",
                            "settings.ini.1--2.tmp",
                            "settings.ini.2024-06-30.tmp",
                            "settings.ini.cafe-f00d.tmp",
-                           "other.ini.3-3.tmp"};
+                           "other.ini.3-00000003-3.tmp",
+                           "settings.ini.2024-06.tmp",
+                           "settings.ini.20240630-1.tmp",
+                           "settings.ini.1-2.tmp"};
         EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAreArray(kept));
         EXPECT_EQ(ReadFile(path), "[a]\nk=2\n");
 
@@ -415,20 +421,21 @@ TEST(ReplaceFile, RemovesTheSiblingsThatCrashedWritersLeftButNotThoseHeld) {
         return test::Relaunch();
     }
     EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("4"), path));
-    EXPECT_THAT(
-        NamesIn(_T("C:\\d")),
-        UnorderedElementsAre("settings.ini", "settings.ini.3-0a9f-4.tmp", "settings.ini.x-1.tmp",
-                             "settings.ini.1--2.tmp", "settings.ini.2024-06-30.tmp",
-                             "settings.ini.cafe-f00d.tmp", "other.ini.3-3.tmp"));
+    EXPECT_THAT(NamesIn(_T("C:\\d")),
+                UnorderedElementsAre("settings.ini", "settings.ini.3-0a9f-4.tmp",
+                                     "settings.ini.x-1.tmp", "settings.ini.1--2.tmp",
+                                     "settings.ini.2024-06-30.tmp", "settings.ini.cafe-f00d.tmp",
+                                     "other.ini.3-00000003-3.tmp", "settings.ini.2024-06.tmp",
+                                     "settings.ini.20240630-1.tmp", "settings.ini.1-2.tmp"));
 }
 
 TEST(ReplaceFile, HoldsItsSiblingWhereLocksAreEmulated) {
     const WCHAR* const path = _T("C:\\d\\settings.ini");
     WriteFile(path, "[a]\nk=1\n");
-    WriteFile(_T("C:\\d\\settings.ini.7-7.tmp"), "a live writer's");
+    WriteFile(_T("C:\\d\\settings.ini.7-00000007-7.tmp"), "a live writer's");
     const test::EmulatedLocks emulated;
     CFile writer;
-    ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.7-7.tmp"), CFile::modeWrite));
+    ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.7-00000007-7.tmp"), CFile::modeWrite));
 
     // A cleaner that comes while the sibling is written finds it held.
     std::vector<std::string> written;
@@ -442,15 +449,17 @@ TEST(ReplaceFile, HoldsItsSiblingWhereLocksAreEmulated) {
     EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("2"), path));
     EXPECT_EQ(written.size(), 1U);
     EXPECT_EQ(ReadFile(path), "[a]\nk=2\n");
-    EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAre("settings.ini", "settings.ini.7-7.tmp"));
+    EXPECT_THAT(NamesIn(_T("C:\\d")),
+                UnorderedElementsAre("settings.ini", "settings.ini.7-00000007-7.tmp"));
 
     writer.Close();
-    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\settings.ini.7-7.tmp")));
+    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\settings.ini.7-00000007-7.tmp")));
 }
 
 TEST(ReplaceFile, LeavesOnlyYoungSiblingsWhereTheLockServiceDoesNotAnswer) {
     test::MakeFolder(_T("C:\\d"));
-    for (const WCHAR* name : {_T("a.ini.7-7.tmp"), _T("b.ini.8-8.tmp"), _T("mine")})
+    for (const WCHAR* name :
+         {_T("a.ini.7-00000007-7.tmp"), _T("b.ini.8-00000008-8.tmp"), _T("mine")})
         WriteFile(CString(_T("C:\\d\\")) + name, "left");
     const test::LockCheck unanswered([](int /*descriptor*/, int /*operation*/) { return ENOLCK; });
     EXPECT_TRUE(DeleteFileW(_T("C:\\d\\mine")));
@@ -458,10 +467,11 @@ TEST(ReplaceFile, LeavesOnlyYoungSiblingsWhereTheLockServiceDoesNotAnswer) {
     // Whether its writer is still at work cannot be told while it is young.
     EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("1"), _T("C:\\d\\a.ini")));
     EXPECT_THAT(NamesIn(_T("C:\\d")),
-                UnorderedElementsAre("a.ini", "a.ini.7-7.tmp", "b.ini.8-8.tmp"));
+                UnorderedElementsAre("a.ini", "a.ini.7-00000007-7.tmp", "b.ini.8-00000008-8.tmp"));
     host::AdvanceClocks(std::chrono::hours(1));
     EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("1"), _T("C:\\d\\b.ini")));
-    EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAre("a.ini", "a.ini.7-7.tmp", "b.ini"));
+    EXPECT_THAT(NamesIn(_T("C:\\d")),
+                UnorderedElementsAre("a.ini", "a.ini.7-00000007-7.tmp", "b.ini"));
 }
 
 TEST(ReplaceFile, GivesAForkedChildSiblingNamesOfItsOwnThoughItHasItsParentsProcessId) {
