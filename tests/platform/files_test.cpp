@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -6,17 +7,43 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/file_calls.h"
 #include "support/test.h"
+
+namespace {
+
+/// Called after each open that succeeds, with its path.
+std::function<void(std::string_view path)> g_afterOpen;
+
+}  // namespace
+
+/// Takes the place of the C library's, so that a test can act between a file's opening and what
+/// follows it.
+extern "C" __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    const int descriptor = openat(AT_FDCWD, path, flags, mode);
+    if (descriptor >= 0 && g_afterOpen)
+        g_afterOpen(path);
+    return descriptor;
+}
 
 namespace {
 
@@ -345,6 +372,34 @@ TEST(DeleteFile, LeavesAFileThatACFileHasOpen) {
     }
     EXPECT_TRUE(DeleteFileW(path));
     EXPECT_THAT(NamesIn(_T("C:\\d")), IsEmpty());
+}
+
+TEST(DeleteFile, TakesNoHoldOnASiblingThatBecameItsFileOnceOpened) {
+    const WCHAR* const sibling = _T("C:\\d\\settings.ini.1-00000001-1.tmp");
+    WriteFile(_T("C:\\d\\settings.ini"), "old");
+    WriteFile(sibling, "new");
+    CFile writer;
+    ASSERT_TRUE(writer.Open(sibling, CFile::modeWrite));
+    // As a cleaner of leftovers opens a writer's sibling just before the writer renames it over the
+    // file and lets go of it.
+    g_afterOpen = [&](std::string_view path) {
+        if (!path.ends_with("/settings.ini.1-00000001-1.tmp"))
+            return;
+        g_afterOpen = nullptr;
+        fs::rename(host::HostPath(sibling), host::HostPath(_T("C:\\d\\settings.ini")));
+        writer.Close();
+    };
+    int fileHolds = 0;
+    const test::LockCheck holds([&](int descriptor, int operation) {
+        if ((operation & LOCK_EX) != 0 && test::NameOpenAs(descriptor) == "settings.ini")
+            ++fileHolds;
+        return 0;
+    });
+    EXPECT_FALSE(DeleteFileW(sibling));
+    g_afterOpen = nullptr;
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(fileHolds, 0) << "a reader of the file would have met the hold";
+    EXPECT_EQ(ReadFile(_T("C:\\d\\settings.ini")), "new");
 }
 
 TEST(FindFile, FindsTheNamesThatMatchWithoutRegardToCase) {

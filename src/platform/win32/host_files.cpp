@@ -526,6 +526,11 @@ BOOL DeleteUnlessHeld(const fs::path& path, Untold untold) {
         return FailOn(path, errno);
     bool told = !regular;  // Whether it is known that nobody else holds it.
     if (file.IsOpen()) {
+        // Looked at before the hold too: a sibling that its writer has renamed over the file since
+        // it was opened is the file now, and a hold on it would keep the file's readers away. One
+        // renamed after this look is let go as soon as the look after the hold sees it.
+        if (!StillNamed(file.Get(), path))
+            return FALSE;
         Lock lock = TryLock(file.Get(), Sharing::Exclusive);
         // Emulated holds want a descriptor open for writing to be exclusive. One open for reading
         // alone tells by a shared hold only of a holder that keeps others out: one that shares the
