@@ -265,11 +265,13 @@ Save SaveThrough(const CString& sibling, const CString& path,
     return error == ERROR_FILE_NOT_FOUND ? Save::TryAgain : Save::Failed;
 }
 
-/// How long a load waits for a file that another holds, as a cleaner of leftovers may for a moment
-/// when a sibling that it has opened becomes the file before it takes its hold, and how often it
-/// looks again.
-constexpr DWORD kHoldWait = 1000;
-constexpr DWORD kHoldWaitStep = 10;
+/// How long a load waits for a file that another holds, and how often it looks again. A cleaner of
+/// leftovers holds the file for a moment when a sibling that it has opened becomes the file just
+/// before it takes its hold, and lets go as soon as it sees that. Another program may hold it for
+/// as long as it likes, and a call may read both files, each twice in a conversion: it still
+/// answers within a few tens of milliseconds.
+constexpr DWORD kHoldWait = 5;
+constexpr DWORD kHoldWaitStep = 1;
 
 bool OpenToRead(CFile& file, const CString& path) {
     for (DWORD waited = 0;; waited += kHoldWaitStep) {

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "action_files.h"
@@ -47,8 +49,11 @@ extern "C" __attribute__((visibility("default"))) int rename(const char* from,
 namespace {
 
 using namespace test;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::IsSupersetOf;
+using testing::Le;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
@@ -339,6 +344,52 @@ TEST(HeldFile, IsWaitedForAWhileByALoad) {
     ASSERT_TRUE(cleaner.Open(ActionPath(_T("default_ex")), CFile::modeRead));
     EXPECT_EQ(PA_Initialize(), 0);
     EXPECT_EQ(DefaultAction(2).Slot.SlotValue, 0) << "the factory's";
+}
+
+TEST(HeldFile, ThatStaysHeldIsGivenUpAfterAFewLooksByEachCall) {
+    WriteNewFiles();
+    StartAlarmPlugin();
+    std::map<std::string, int> looks;
+    const LockCheck counting([&](int descriptor, int operation) {
+        if ((operation & LOCK_SH) != 0)
+            ++looks[NameOpenAs(descriptor)];
+        return 0;
+    });
+    struct Call {
+        const char* Name;
+        std::function<int()> Make;
+        int Answer[2];  ///< With "action_ex" held, and with both held: a save that fails says so.
+    };
+    const Call kCalls[] = {
+        {"PA_Initialize", PA_Initialize, {0, 0}},
+        {"PA_ReloadAlarmAction", PA_ReloadAlarmAction, {0, 0}},
+        {"PA_SetDevAction", [] { return SetDevAction(Action(1, 2, 7)); }, {1, 1}},
+        {"PA_SetDefultAction", [] { return SetDefaultAction(Action(0, 2, 8)); }, {0, 1}},
+    };
+    // Enough to see past a cleaner's moment, and far fewer than would stall the caller.
+    constexpr int kFewLooks = 10;
+    const auto expectFewLooks = [&](int bothHeld) {
+        for (const Call& call : kCalls) {
+            SCOPED_TRACE(testing::Message() << call.Name << (bothHeld ? ", both held" : ""));
+            looks.clear();
+            EXPECT_EQ(call.Make(), call.Answer[bothHeld]);
+            EXPECT_THAT(looks["action_ex"], AllOf(Gt(0), Le(kFewLooks)));
+            EXPECT_THAT(looks["default_ex"], Le(kFewLooks));
+        }
+    };
+    // As another program may hold them for as long as it likes.
+    CFile devHolder;
+    ASSERT_TRUE(devHolder.Open(ActionPath(_T("action_ex")), CFile::modeRead));
+    expectFewLooks(0);
+    CFile defaultHolder;
+    ASSERT_TRUE(defaultHolder.Open(ActionPath(_T("default_ex")), CFile::modeRead));
+    expectFewLooks(1);
+    devHolder.Close();
+    defaultHolder.Close();
+
+    // A held file is not replaced; the default was saved while only the other was held.
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 11 11 11 11", "2: 22 22 22 22"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 8 8 5 5"));
 }
 
 TEST(FailedFlush, FailsTheSaveAtOnceAndLeavesNoSibling) {
