@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -7,17 +8,43 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/file_calls.h"
 #include "support/test.h"
+
+namespace {
+
+/// Called after each open that succeeds, with its path.
+std::function<void(std::string_view path)> g_afterOpen;
+
+}  // namespace
+
+/// Takes the place of the C library's, so that a test can act between a file's opening and what
+/// follows it.
+extern "C" __attribute__((visibility("default"))) int open(const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    const int descriptor = openat(AT_FDCWD, path, flags, mode);
+    if (descriptor >= 0 && g_afterOpen)
+        g_afterOpen(path);
+    return descriptor;
+}
 
 namespace {
 
@@ -398,6 +425,34 @@ TEST(DeleteFile, LeavesAFileThatACFileHasOpen) {
     EXPECT_THAT(NamesIn(_T("C:\\d")), IsEmpty());
 }
 
+TEST(DeleteFile, TakesNoHoldOnASiblingThatBecameItsFileOnceOpened) {
+    const WCHAR* const sibling = _T("C:\\d\\settings.ini.1-00000001-1.tmp");
+    WriteFile(_T("C:\\d\\settings.ini"), "old");
+    WriteFile(sibling, "new");
+    CFile writer;
+    ASSERT_TRUE(writer.Open(sibling, CFile::modeWrite));
+    // As a cleaner of leftovers opens a writer's sibling just before the writer renames it over the
+    // file and lets go of it.
+    g_afterOpen = [&](std::string_view path) {
+        if (!path.ends_with("/settings.ini.1-00000001-1.tmp"))
+            return;
+        g_afterOpen = nullptr;
+        fs::rename(host::HostPath(sibling), host::HostPath(_T("C:\\d\\settings.ini")));
+        writer.Close();
+    };
+    int fileHolds = 0;
+    const test::LockCheck holds([&](int descriptor, int operation) {
+        if ((operation & LOCK_EX) != 0 && test::NameOpenAs(descriptor) == "settings.ini")
+            ++fileHolds;
+        return 0;
+    });
+    EXPECT_FALSE(DeleteFileW(sibling));
+    g_afterOpen = nullptr;
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(fileHolds, 0) << "a reader of the file would have met the hold";
+    EXPECT_EQ(ReadFile(_T("C:\\d\\settings.ini")), "new");
+}
+
 TEST(FindFile, FindsTheNamesThatMatchWithoutRegardToCase) {
     for (const WCHAR* name : {_T("a.tmp"), _T("B.TMP"), _T("a.tmp.x"), _T("ab"), _T("*a*b")})
         WriteFile(CString(_T("C:\\f\\")) + name, "12345");
@@ -437,25 +492,31 @@ TEST(ReplaceFile, RemovesTheSiblingsThatCrashedWritersLeftButNotThoseHeld) {
             1000, [&] { WritePrivateProfileStringW(_T("a"), _T("k"), large.c_str(), path); });
         ASSERT_EQ(NamesIn(_T("C:\\d")).size(), 2U) << "the killed writer's sibling";
 
-        // Only the names that writers give siblings: the others are the user's.
-        for (const WCHAR* name : {_T("settings.ini.1-1.tmp"), _T("settings.ini.2-2.tmp"),
-                                  _T("settings.ini.3-00000a9f-4.tmp"),
-                                  _T("settings.ini.3-0a9f-4.tmp"), _T("settings.ini.x-1.tmp"),
-                                  _T("settings.ini.1--2.tmp"), _T("settings.ini.2024-06-30.tmp"),
-                                  _T("settings.ini.cafe-f00d.tmp"), _T("other.ini.3-3.tmp")})
+        // Only the names that writers give siblings now: the others are the user's, also those
+        // that writers without a token gave theirs.
+        for (const WCHAR* name :
+             {_T("settings.ini.2-0000cafe-2.tmp"), _T("settings.ini.3-00000a9f-4.tmp"),
+              _T("settings.ini.3-0a9f-4.tmp"), _T("settings.ini.x-1.tmp"),
+              _T("settings.ini.1--2.tmp"), _T("settings.ini.2024-06-30.tmp"),
+              _T("settings.ini.cafe-f00d.tmp"), _T("other.ini.3-00000003-3.tmp"),
+              _T("settings.ini.2024-06.tmp"), _T("settings.ini.20240630-1.tmp"),
+              _T("settings.ini.1-2.tmp")})
             WriteFile(CString(_T("C:\\d\\")) + name, "left");
         CFile writer;
-        ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.2-2.tmp"), CFile::modeWrite));
+        ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.2-0000cafe-2.tmp"), CFile::modeWrite));
 
         EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("2"), path));
         const auto kept = {"settings.ini",
-                           "settings.ini.2-2.tmp",
+                           "settings.ini.2-0000cafe-2.tmp",
                            "settings.ini.3-0a9f-4.tmp",
                            "settings.ini.x-1.tmp",
                            "settings.ini.1--2.tmp",
                            "settings.ini.2024-06-30.tmp",
                            "settings.ini.cafe-f00d.tmp",
-                           "other.ini.3-3.tmp"};
+                           "other.ini.3-00000003-3.tmp",
+                           "settings.ini.2024-06.tmp",
+                           "settings.ini.20240630-1.tmp",
+                           "settings.ini.1-2.tmp"};
         EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAreArray(kept));
         EXPECT_EQ(ReadFile(path), "[a]\nk=2\n");
 
@@ -466,20 +527,21 @@ TEST(ReplaceFile, RemovesTheSiblingsThatCrashedWritersLeftButNotThoseHeld) {
         return test::Relaunch();
     }
     EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("4"), path));
-    EXPECT_THAT(
-        NamesIn(_T("C:\\d")),
-        UnorderedElementsAre("settings.ini", "settings.ini.3-0a9f-4.tmp", "settings.ini.x-1.tmp",
-                             "settings.ini.1--2.tmp", "settings.ini.2024-06-30.tmp",
-                             "settings.ini.cafe-f00d.tmp", "other.ini.3-3.tmp"));
+    EXPECT_THAT(NamesIn(_T("C:\\d")),
+                UnorderedElementsAre("settings.ini", "settings.ini.3-0a9f-4.tmp",
+                                     "settings.ini.x-1.tmp", "settings.ini.1--2.tmp",
+                                     "settings.ini.2024-06-30.tmp", "settings.ini.cafe-f00d.tmp",
+                                     "other.ini.3-00000003-3.tmp", "settings.ini.2024-06.tmp",
+                                     "settings.ini.20240630-1.tmp", "settings.ini.1-2.tmp"));
 }
 
 TEST(ReplaceFile, HoldsItsSiblingWhereLocksAreEmulated) {
     const WCHAR* const path = _T("C:\\d\\settings.ini");
     WriteFile(path, "[a]\nk=1\n");
-    WriteFile(_T("C:\\d\\settings.ini.7-7.tmp"), "a live writer's");
+    WriteFile(_T("C:\\d\\settings.ini.7-00000007-7.tmp"), "a live writer's");
     const test::EmulatedLocks emulated;
     CFile writer;
-    ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.7-7.tmp"), CFile::modeWrite));
+    ASSERT_TRUE(writer.Open(_T("C:\\d\\settings.ini.7-00000007-7.tmp"), CFile::modeWrite));
 
     // A cleaner that comes while the sibling is written finds it held.
     std::vector<std::string> written;
@@ -493,15 +555,17 @@ TEST(ReplaceFile, HoldsItsSiblingWhereLocksAreEmulated) {
     EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("2"), path));
     EXPECT_EQ(written.size(), 1U);
     EXPECT_EQ(ReadFile(path), "[a]\nk=2\n");
-    EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAre("settings.ini", "settings.ini.7-7.tmp"));
+    EXPECT_THAT(NamesIn(_T("C:\\d")),
+                UnorderedElementsAre("settings.ini", "settings.ini.7-00000007-7.tmp"));
 
     writer.Close();
-    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\settings.ini.7-7.tmp")));
+    EXPECT_TRUE(DeleteFileW(_T("C:\\d\\settings.ini.7-00000007-7.tmp")));
 }
 
 TEST(ReplaceFile, LeavesOnlyYoungSiblingsWhereTheLockServiceDoesNotAnswer) {
     test::MakeFolder(_T("C:\\d"));
-    for (const WCHAR* name : {_T("a.ini.7-7.tmp"), _T("b.ini.8-8.tmp"), _T("mine")})
+    for (const WCHAR* name :
+         {_T("a.ini.7-00000007-7.tmp"), _T("b.ini.8-00000008-8.tmp"), _T("mine")})
         WriteFile(CString(_T("C:\\d\\")) + name, "left");
     const test::LockCheck unanswered([](int /*descriptor*/, int /*operation*/) { return ENOLCK; });
     EXPECT_TRUE(DeleteFileW(_T("C:\\d\\mine")));
@@ -509,10 +573,11 @@ TEST(ReplaceFile, LeavesOnlyYoungSiblingsWhereTheLockServiceDoesNotAnswer) {
     // Whether its writer is still at work cannot be told while it is young.
     EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("1"), _T("C:\\d\\a.ini")));
     EXPECT_THAT(NamesIn(_T("C:\\d")),
-                UnorderedElementsAre("a.ini", "a.ini.7-7.tmp", "b.ini.8-8.tmp"));
+                UnorderedElementsAre("a.ini", "a.ini.7-00000007-7.tmp", "b.ini.8-00000008-8.tmp"));
     host::AdvanceClocks(std::chrono::hours(1));
     EXPECT_TRUE(WritePrivateProfileStringW(_T("a"), _T("k"), _T("1"), _T("C:\\d\\b.ini")));
-    EXPECT_THAT(NamesIn(_T("C:\\d")), UnorderedElementsAre("a.ini", "a.ini.7-7.tmp", "b.ini"));
+    EXPECT_THAT(NamesIn(_T("C:\\d")),
+                UnorderedElementsAre("a.ini", "a.ini.7-00000007-7.tmp", "b.ini"));
 }
 
 TEST(ReplaceFile, GivesAForkedChildSiblingNamesOfItsOwnThoughItHasItsParentsProcessId) {

@@ -193,8 +193,9 @@ bool IsToken(std::string_view text) {
 }
 
 /// Whether the name is that of a sibling of a file whose siblings begin with `stem`, whoever wrote
-/// it: "<stem>.<process id>-<token>-<serial>.tmp", or the "<stem>.<process id>-<serial>.tmp" of
-/// earlier writers. Other names of that shape, such as "<stem>.2024-06-30.tmp", are the user's.
+/// it: "<stem>.<process id>-<token>-<serial>.tmp". Other names of that shape are the user's, such
+/// as "<stem>.2024-06-30.tmp" or "<stem>.20240630-1.tmp", and so is what a writer without the
+/// token left.
 bool IsSiblingName(std::string_view name, std::string_view stem) {
     // Longer than both, so that the stem and the end do not overlap, as in the file's own name
     // when that ends in the same way.
@@ -211,9 +212,8 @@ bool IsSiblingName(std::string_view name, std::string_view stem) {
         return false;
     const std::string_view rest = name.substr(afterId + 1);
     const std::size_t afterToken = rest.find('-');
-    if (afterToken == std::string_view::npos)
-        return IsDecimal(rest);
-    return IsToken(rest.substr(0, afterToken)) && IsDecimal(rest.substr(afterToken + 1));
+    return afterToken != std::string_view::npos && IsToken(rest.substr(0, afterToken)) &&
+           IsDecimal(rest.substr(afterToken + 1));
 }
 
 /// Creates an empty file beside `target`, under a name that no other writer has, and holds it.
@@ -560,6 +560,11 @@ BOOL DeleteUnlessHeld(const fs::path& path, Untold untold) {
         return FailOn(path, errno);
     bool told = !regular;  // Whether it is known that nobody else holds it.
     if (file.IsOpen()) {
+        // Looked at before the hold too: a sibling that its writer has renamed over the file since
+        // it was opened is the file now, and a hold on it would keep the file's readers away. One
+        // renamed after this look is let go as soon as the look after the hold sees it.
+        if (!StillNamed(file.Get(), path))
+            return FALSE;
         Lock lock = TryLock(file.Get(), Sharing::Exclusive);
         // Emulated holds want a descriptor open for writing to be exclusive. One open for reading
         // alone tells by a shared hold only of a holder that keeps others out: one that shares the

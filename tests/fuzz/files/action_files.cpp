@@ -22,8 +22,8 @@ constexpr ActionFile kFiles[] = {
     {_T("action.converted"), kMarkerSize},
     {_T("default.converted"), kMarkerSize},
     // What a crash in the middle of a save leaves.
-    {_T("action_ex.1-1.tmp"), sizeof(_tagAlarmDevAction)},
-    {_T("default_ex.1-1.tmp"), sizeof(_tagAlarmDevAction)},
+    {_T("action_ex.1-00000001-1.tmp"), sizeof(_tagAlarmDevAction)},
+    {_T("default_ex.1-00000001-1.tmp"), sizeof(_tagAlarmDevAction)},
 };
 
 void WriteAnyFile(Input& in) {

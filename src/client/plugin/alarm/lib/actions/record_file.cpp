@@ -135,9 +135,9 @@ bool IsToken(const CString& text) {
 }
 
 /// Whether `name` is that of a sibling of a file whose siblings begin with `stem`, whoever wrote
-/// it: "<stem>.<process id>-<token>-<serial>.tmp", or the "<stem>.<process id>-<serial>.tmp" of
-/// earlier writers. Other names of that shape, such as "<stem>.2024-06-30.tmp", are the user's.
-/// Case is ignored, as in the search.
+/// it: "<stem>.<process id>-<token>-<serial>.tmp". Other names of that shape are the user's, such
+/// as "<stem>.2024-06-30.tmp" or "<stem>.20240630-1.tmp", and so is what a writer without the
+/// token left. Case is ignored, as in the search.
 bool IsSiblingName(CString name, CString stem) {
     name.MakeLower();
     stem.MakeLower();
@@ -152,9 +152,7 @@ bool IsSiblingName(CString name, CString stem) {
         return false;
     const CString rest = id.Mid(afterId + 1);
     const int afterToken = rest.Find(_T('-'));
-    if (afterToken < 0)
-        return IsDecimal(rest);
-    return IsToken(rest.Left(afterToken)) && IsDecimal(rest.Mid(afterToken + 1));
+    return afterToken >= 0 && IsToken(rest.Left(afterToken)) && IsDecimal(rest.Mid(afterToken + 1));
 }
 
 /// File times count units of 100 nanoseconds.
@@ -267,11 +265,13 @@ Save SaveThrough(const CString& sibling, const CString& path,
     return error == ERROR_FILE_NOT_FOUND ? Save::TryAgain : Save::Failed;
 }
 
-/// How long a load waits for a file that another holds, as a cleaner of leftovers may for a moment
-/// when a sibling that it has opened becomes the file before it takes its hold, and how often it
-/// looks again.
-constexpr DWORD kHoldWait = 1000;
-constexpr DWORD kHoldWaitStep = 10;
+/// How long a load waits for a file that another holds, and how often it looks again. A cleaner of
+/// leftovers holds the file for a moment when a sibling that it has opened becomes the file just
+/// before it takes its hold, and lets go as soon as it sees that. Another program may hold it for
+/// as long as it likes, and a call may read both files, each twice in a conversion: it still
+/// answers within a few tens of milliseconds.
+constexpr DWORD kHoldWait = 5;
+constexpr DWORD kHoldWaitStep = 1;
 
 bool OpenToRead(CFile& file, const CString& path) {
     for (DWORD waited = 0;; waited += kHoldWaitStep) {

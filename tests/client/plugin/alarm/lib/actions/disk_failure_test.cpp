@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "action_files.h"
@@ -47,8 +49,11 @@ extern "C" __attribute__((visibility("default"))) int rename(const char* from,
 namespace {
 
 using namespace test;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::IsSupersetOf;
+using testing::Le;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
@@ -207,15 +212,18 @@ TEST(Crash, LeavesSiblingsThatTheFirstSaveOfAProcessDeletesUnlessTheyAreOpen) {
     if (Launch() == 1) {
         WriteNewFiles();
         StartAlarmPlugin();
-        // Only the names that writers give siblings: the others are the user's.
+        // Only the names that writers give siblings now: the others are the user's, also those
+        // that writers without a token gave theirs.
         for (const WCHAR* name :
-             {_T("action_ex.1-1.tmp"), _T("ACTION_EX.2-2.TMP"), _T("default_ex.3-3.tmp"),
-              _T("action_ex.6-00000A9F-6.tmp"), _T("action_ex.6-0a9f-6.tmp"),
+             {_T("action_ex.1-00000001-1.tmp"), _T("ACTION_EX.2-0000000A-2.TMP"),
+              _T("default_ex.3-00000003-3.tmp"), _T("action_ex.6-0a9f-6.tmp"),
               _T("action_ex.4-4.tmp.x"), _T("action_ex.4-x.tmp"), _T("action_ex.2024-06-30.tmp"),
-              _T("action_ex.cafe-f00d.tmp"), _T("action_ex.5-5.tmp")})
+              _T("action_ex.cafe-f00d.tmp"), _T("action_ex.2024-06.tmp"),
+              _T("action_ex.20240630-1.tmp"), _T("action_ex.1-2.tmp"),
+              _T("action_ex.5-00000005-5.tmp")})
             WriteFile(ActionPath(name), Record(1, 99));
         CFile writer;
-        ASSERT_TRUE(writer.Open(ActionPath(_T("action_ex.5-5.tmp")), CFile::modeWrite));
+        ASSERT_TRUE(writer.Open(ActionPath(_T("action_ex.5-00000005-5.tmp")), CFile::modeWrite));
 
         EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
         EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
@@ -226,7 +234,10 @@ TEST(Crash, LeavesSiblingsThatTheFirstSaveOfAProcessDeletesUnlessTheyAreOpen) {
                            "action_ex.4-x.tmp",
                            "action_ex.2024-06-30.tmp",
                            "action_ex.cafe-f00d.tmp",
-                           "action_ex.5-5.tmp"};
+                           "action_ex.2024-06.tmp",
+                           "action_ex.20240630-1.tmp",
+                           "action_ex.1-2.tmp",
+                           "action_ex.5-00000005-5.tmp"};
         EXPECT_THAT(ActionFiles(), UnorderedElementsAreArray(kept));
 
         // Once a process: a later save does not look through the folder again.
@@ -238,9 +249,10 @@ TEST(Crash, LeavesSiblingsThatTheFirstSaveOfAProcessDeletesUnlessTheyAreOpen) {
     StartAlarmPlugin();
     EXPECT_EQ(SetDevAction(Action(1, 4, 10)), 0);
     EXPECT_THAT(ActionFiles(),
-                UnorderedElementsAre("action_ex", "default_ex", "action_ex.6-0a9f-6.tmp",
-                                     "action_ex.4-4.tmp.x", "action_ex.4-x.tmp",
-                                     "action_ex.2024-06-30.tmp", "action_ex.cafe-f00d.tmp"));
+                UnorderedElementsAre(
+                    "action_ex", "default_ex", "action_ex.6-0a9f-6.tmp", "action_ex.4-4.tmp.x",
+                    "action_ex.4-x.tmp", "action_ex.2024-06-30.tmp", "action_ex.cafe-f00d.tmp",
+                    "action_ex.2024-06.tmp", "action_ex.20240630-1.tmp", "action_ex.1-2.tmp"));
     EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 10 9 10 11", "2: 22 22 22 22"));
 }
 
@@ -284,29 +296,29 @@ void ExpectEditsSavedBeside(const char* sibling) {
 TEST(EmulatedLocks, LeaveALiveWritersSiblingAndHoldTheirOwn) {
     WriteNewFiles();
     StartAlarmPlugin();
-    WriteFile(ActionPath(_T("action_ex.7-7.tmp")), Record(1, 99));
+    WriteFile(ActionPath(_T("action_ex.7-00000007-7.tmp")), Record(1, 99));
     const EmulatedLocks emulated;
     CFile writer;
-    ASSERT_TRUE(writer.Open(ActionPath(_T("action_ex.7-7.tmp")), CFile::modeWrite));
+    ASSERT_TRUE(writer.Open(ActionPath(_T("action_ex.7-00000007-7.tmp")), CFile::modeWrite));
 
     EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
     EXPECT_EQ(PA_ReloadAlarmAction(), 0);
     EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
-    ExpectEditsSavedBeside("action_ex.7-7.tmp");
+    ExpectEditsSavedBeside("action_ex.7-00000007-7.tmp");
 }
 
 TEST(UnansweredLocks, LeaveTheCleanerOnlyYoungSiblings) {
     WriteNewFiles();
     StartAlarmPlugin();
-    WriteFile(ActionPath(_T("action_ex.7-7.tmp")), Record(1, 99));
-    WriteFile(ActionPath(_T("default_ex.8-8.tmp")), Record(0, 99));
+    WriteFile(ActionPath(_T("action_ex.7-00000007-7.tmp")), Record(1, 99));
+    WriteFile(ActionPath(_T("default_ex.8-00000008-8.tmp")), Record(0, 99));
     const LockCheck unanswered([](int /*descriptor*/, int /*operation*/) { return ENOLCK; });
 
     // Whether its writer is still at work cannot be told while it is young.
     EXPECT_EQ(SetDevAction(Action(1, 2, 7)), 0);
     host::AdvanceClocks(std::chrono::hours(1));
     EXPECT_EQ(SetDefaultAction(Action(0, 2, 8)), 0);
-    ExpectEditsSavedBeside("action_ex.7-7.tmp");
+    ExpectEditsSavedBeside("action_ex.7-00000007-7.tmp");
 }
 
 TEST(HeldFile, IsWaitedForAWhileByALoad) {
@@ -332,6 +344,52 @@ TEST(HeldFile, IsWaitedForAWhileByALoad) {
     ASSERT_TRUE(cleaner.Open(ActionPath(_T("default_ex")), CFile::modeRead));
     EXPECT_EQ(PA_Initialize(), 0);
     EXPECT_EQ(DefaultAction(2).Slot.SlotValue, 0) << "the factory's";
+}
+
+TEST(HeldFile, ThatStaysHeldIsGivenUpAfterAFewLooksByEachCall) {
+    WriteNewFiles();
+    StartAlarmPlugin();
+    std::map<std::string, int> looks;
+    const LockCheck counting([&](int descriptor, int operation) {
+        if ((operation & LOCK_SH) != 0)
+            ++looks[NameOpenAs(descriptor)];
+        return 0;
+    });
+    struct Call {
+        const char* Name;
+        std::function<int()> Make;
+        int Answer[2];  ///< With "action_ex" held, and with both held: a save that fails says so.
+    };
+    const Call kCalls[] = {
+        {"PA_Initialize", PA_Initialize, {0, 0}},
+        {"PA_ReloadAlarmAction", PA_ReloadAlarmAction, {0, 0}},
+        {"PA_SetDevAction", [] { return SetDevAction(Action(1, 2, 7)); }, {1, 1}},
+        {"PA_SetDefultAction", [] { return SetDefaultAction(Action(0, 2, 8)); }, {0, 1}},
+    };
+    // Enough to see past a cleaner's moment, and far fewer than would stall the caller.
+    constexpr int kFewLooks = 10;
+    const auto expectFewLooks = [&](int bothHeld) {
+        for (const Call& call : kCalls) {
+            SCOPED_TRACE(testing::Message() << call.Name << (bothHeld ? ", both held" : ""));
+            looks.clear();
+            EXPECT_EQ(call.Make(), call.Answer[bothHeld]);
+            EXPECT_THAT(looks["action_ex"], AllOf(Gt(0), Le(kFewLooks)));
+            EXPECT_THAT(looks["default_ex"], Le(kFewLooks));
+        }
+    };
+    // As another program may hold them for as long as it likes.
+    CFile devHolder;
+    ASSERT_TRUE(devHolder.Open(ActionPath(_T("action_ex")), CFile::modeRead));
+    expectFewLooks(0);
+    CFile defaultHolder;
+    ASSERT_TRUE(defaultHolder.Open(ActionPath(_T("default_ex")), CFile::modeRead));
+    expectFewLooks(1);
+    devHolder.Close();
+    defaultHolder.Close();
+
+    // A held file is not replaced; the default was saved while only the other was held.
+    EXPECT_THAT(Digest(_T("action_ex")), ElementsAre("1: 11 11 11 11", "2: 22 22 22 22"));
+    EXPECT_THAT(Digest(_T("default_ex")), ElementsAre("0: 8 8 5 5"));
 }
 
 TEST(FailedFlush, FailsTheSaveAtOnceAndLeavesNoSibling) {
