@@ -31,7 +31,8 @@ public:
     ~CFile() override;
 
     /// On failure GetLastError says why. A folder does not open, and for reading, nothing does that
-    /// is not a regular file: a pipe or a device is refused at once with ERROR_ACCESS_DENIED.
+    /// is not a regular file: a pipe or a device is refused at once with ERROR_ACCESS_DENIED. A
+    /// file opened to read is never written: Write throws.
     BOOL Open(const WCHAR* path, UINT flags);
     /// Answers fewer bytes than were asked for only at the end of the file.
     UINT Read(void* buffer, UINT count);

@@ -39,7 +39,8 @@ VORNPLATFORM_API BOOL CopyFileW(const WCHAR* source, const WCHAR* target, BOOL f
 /// creation the file is held as a CFile holds a file, shared with others when `shareMode` has
 /// FILE_SHARE_READ or FILE_SHARE_WRITE and this handle's alone otherwise; DeleteFileW leaves it,
 /// whatever the share mode says of deleting, until CloseHandle closes the handle, or a CFile that
-/// has taken it over closes.
+/// has taken it over closes. When memory runs out it fails with ERROR_NOT_ENOUGH_MEMORY, and leaves
+/// no file behind.
 VORNPLATFORM_API HANDLE CreateFileW(const WCHAR* path, DWORD access, DWORD shareMode,
                                     void* security, DWORD disposition, DWORD attributes,
                                     HANDLE templateFile);
@@ -92,7 +93,8 @@ inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(std::intptr_
 /// any characters and `?` for one, without regard to case; there are no short names to match. The
 /// entries are those there when the search begins, without "." and "..". Fails with
 /// ERROR_FILE_NOT_FOUND when none matches; FindNextFileW fails with ERROR_NO_MORE_FILES after the
-/// last. FindClose ends the search.
+/// last. FindClose ends the search. Both fail with ERROR_INVALID_HANDLE for a handle that is not an
+/// open search's, such as one already closed, or an event's.
 VORNPLATFORM_API HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* found);
 VORNPLATFORM_API BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
 VORNPLATFORM_API BOOL FindClose(HANDLE search);

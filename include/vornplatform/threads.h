@@ -26,9 +26,11 @@ inline constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
 
 using LPTHREAD_START_ROUTINE = DWORD(WINAPI*)(void* parameter);
 
-/// Events have no names here.
+/// Events have no names here. Null, with ERROR_NOT_ENOUGH_MEMORY, when no handle can be had.
 VORNPLATFORM_API HANDLE CreateEventW(void* security, BOOL manualReset, BOOL signalled,
                                      const WCHAR* name);
+/// Fail with ERROR_INVALID_HANDLE for a handle that is not an open event's, such as a thread's,
+/// whose end only the thread signals. Calls on different events never wait for each other.
 VORNPLATFORM_API BOOL SetEvent(HANDLE event);
 VORNPLATFORM_API BOOL ResetEvent(HANDLE event);
 
@@ -39,11 +41,13 @@ VORNPLATFORM_API HANDLE CreateThread(void* security, std::size_t stackSize,
                                      DWORD* threadId);
 
 /// Waits until an event is signalled or a thread has ended. WAIT_FAILED, with ERROR_INVALID_HANDLE,
-/// for a handle that is neither.
+/// for a handle that is neither, and for an event whose handle is closed while it is waited for.
 VORNPLATFORM_API DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 
 /// Gives up the handle of an event, a thread or a file from CreateFileW. The thread runs on. Fails
-/// with ERROR_INVALID_HANDLE for a handle that is not open: one never given out, or already closed.
+/// with ERROR_INVALID_HANDLE for a handle that is not open: one never given out, or already closed,
+/// and for a search's, which FindClose ends. A closed handle's value is given out again only after
+/// many others.
 VORNPLATFORM_API BOOL CloseHandle(HANDLE object);
 
 /// The host's process id. Processes in separate PID namespaces, such as those of sandboxes, may
