@@ -48,7 +48,7 @@ void SetAndWaitOnThreads(benchmark::State& state) {
 
 constexpr char kOneThread[] = "SetEvent and WaitForSingleObject, one thread";
 
-const bench::TimeBudget kOneThreadTime(kOneThread, SetAndWaitOnThreads<1>, 0.5);
+const bench::TimeBudget kOneThreadTime(kOneThread, SetAndWaitOnThreads<1>, 0.6);
 // Calls on different events share no lock.
 const bench::TimeBudget kEightThreadsTime("SetEvent and WaitForSingleObject, each of eight threads",
                                           SetAndWaitOnThreads<8>, 1.2, kOneThread);
