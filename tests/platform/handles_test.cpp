@@ -71,6 +71,19 @@ TEST(Handles, AreRefusedByTheCallsOfAnotherKind) {
         EXPECT_TRUE(CloseHandle(open));
 }
 
+TEST(Handles, AClosedOneIsNotGivenOutAgainForManyOthers) {
+    const HANDLE closed = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_TRUE(CloseHandle(closed));
+    constexpr int kOthers = 100'000;
+    for (int other = 0; other < kOthers; ++other) {
+        const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        ASSERT_NE(event, closed) << other;
+        ASSERT_TRUE(CloseHandle(event));
+    }
+    EXPECT_FALSE(SetEvent(closed));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
 /// The work's answer, in a child process of its own; -1 when it does not end within the time.
 template <class Work>
 int AnswerInAChild(Work work) {

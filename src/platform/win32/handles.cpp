@@ -46,10 +46,11 @@ constexpr std::uint32_t kChunkSize = std::uint32_t{1} << kChunkBits;
 constexpr std::uint32_t kChunks = kMostSlots / kChunkSize;
 constexpr std::uint32_t kNoSlot = kMostSlots;
 
-/// What a cache line holds, so that calls on neighbouring slots do not slow each other.
-constexpr std::size_t kCacheLine = 64;
+/// Two cache lines, which processors fetch in pairs, so that calls on neighbouring slots do not
+/// slow each other.
+constexpr std::size_t kSlotAlignment = 128;
 
-struct alignas(kCacheLine) Slot {
+struct alignas(kSlotAlignment) Slot {
     std::mutex Mutex;
     std::condition_variable Changed;  ///< An event's, and its closing.
     /// Odd while open. Written under the mutex, but for the opening of a slot, which nobody else
