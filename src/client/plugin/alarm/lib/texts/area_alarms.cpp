@@ -90,7 +90,10 @@ bool IsStored(int id) {
     return COMMONMYMAP_FindMapInfo(id, &unread) != 0;
 }
 
-MapObjectReading ReadMapObject(int id, bool isNameFirst) {
+/// One reading of the object, or none once the store is seen not to hold it. For an id that it does
+/// not hold the store gives no kind and the name of the region under that key, as if for an object,
+/// so a reading without a kind counts only if the store still holds the object after it.
+std::optional<MapObjectReading> ReadMapObject(int id, bool isNameFirst) {
     MapObjectReading reading;
     if (isNameFirst) {
         reading.Name = COMMONMYMAP_GetMarkerName(id);
@@ -99,6 +102,8 @@ MapObjectReading ReadMapObject(int id, bool isNameFirst) {
         reading.Kind = COMMONMYMAP_GetMarkerType(id);
         reading.Name = COMMONMYMAP_GetMarkerName(id);
     }
+    if (reading.Kind.IsEmpty() && !IsStored(id))
+        return std::nullopt;
     return reading;
 }
 
@@ -110,22 +115,25 @@ constexpr int kMostReadings = 24;
 /// The stored object with this id, if the store holds one. Another thread may delete or replace it
 /// at any moment, and each answer comes from a hold of the store's lock of its own, so one reading
 /// could join the name of one object to the type of the next. Readings in a row that agree are of
-/// one object, for no user or server replaces an object again and again while it is read. Each
-/// reading asks in the other order from the one before, so that one question is asked twice with
-/// no other between: a writer that replaces the object at every hold of the lock, as one in a
-/// loop can, then gets no two readings to agree. Nothing is read through the pointer that
-/// FindMapInfo answers: the store may overwrite the object meanwhile.
+/// one object, for no user or server replaces an object again and again while it is read. One that
+/// is deleted and added again while it is read gives readings without a kind while it is away: the
+/// store is seen not to hold it after the first of them, unless it is back by then, and then the
+/// readings beside that one do not agree with it. Each reading asks in the other order from the one
+/// before, so that one question is asked twice with no other between: a writer that replaces the
+/// object at every hold of the lock, as one in a loop can, then gets no two readings to agree.
+/// Nothing is read through the pointer that FindMapInfo answers: the store may overwrite the object
+/// meanwhile.
 std::optional<MapObjectReading> ReadStableMapObject(int id) {
     if (!IsStored(id))
         return std::nullopt;  // As most ids that are region keys are.
-    MapObjectReading last = ReadMapObject(id, true);
+    std::optional<MapObjectReading> last = ReadMapObject(id, true);
     int agreeing = 1;
-    for (int reading = 1; reading < kMostReadings; ++reading) {
-        MapObjectReading next = ReadMapObject(id, reading % 2 == 0);
+    for (int reading = 1; last && reading < kMostReadings; ++reading) {
+        std::optional<MapObjectReading> next = ReadMapObject(id, reading % 2 == 0);
         agreeing = next == last ? agreeing + 1 : 1;
         // Deleted meanwhile, the object is not found: its name may already be that of a region.
         if (agreeing == kReadingsThatAgree)
-            return IsStored(id) ? std::optional(std::move(next)) : std::nullopt;
+            return IsStored(id) ? std::move(next) : std::nullopt;
         last = std::move(next);
     }
     return std::nullopt;

@@ -10,6 +10,7 @@
 #include "alarm_texts_fixture.h"
 #include "allocated_bytes.h"
 #include "support/client.h"
+#include "support/fleet.h"
 
 namespace test {
 namespace {
@@ -101,6 +102,53 @@ TEST_F(AlarmTexts, AnAreaDeletedWhileTheAlarmIsFormattedIsWholeOrNotFound) {
     for (int alarm = 0; alarm < kAlarms; ++alarm, ++formatted) {
         waitFor(added, alarm + 1, [] { return false; });
         ASSERT_THAT(Show({.Type = 200, .Param2 = 5}).Detail, testing::AnyOf(whole, notFound));
+    }
+}
+
+TEST_F(AlarmTexts, AnAreaReloadedWhileTheAlarmIsFormattedIsWholeOrTheRegionOfItsId) {
+    // The other thread reloads the marker as a client does: it deletes it, works a while and adds
+    // it again. The deletion falls a little later each time, so that it comes at each of the
+    // questions that the formatting asks the store, and the marker stays away from no time at all
+    // to about as long as an alarm takes. While it is away, the store names the region of that key
+    // for its id and gives no kind. A reload waits for a whole alarm after the last one, so that no
+    // alarm sees the marker go twice: the alarm under way at an addition may have begun before it.
+    constexpr int kAlarmsBetweenReloads = 2;
+    constexpr int kDelays = 30;
+    constexpr int kDelayStep = 3;
+    constexpr int kAbsences[] = {0,  1,  2,  3,  4,  5,  6,  8,  10, 12,
+                                 15, 19, 24, 30, 38, 48, 60, 76, 96};
+    constexpr int kReloads = 12000;
+    AddMapObject(5, 2, "Depot");
+    AddRegion(5, u"Hidden");
+    // The thread's work is the store's own, so that it takes as long as the formatting's questions
+    // in every build. It takes no lock, so that it does not fall in step with them.
+    _tagGPSMapMarker record{};
+    SetField(record.Name, "Depot");
+    const auto work = [&record](int steps) {
+        for (int step = 0; step < steps; ++step)
+            (void)COMMONMYMAP_GetMarkerName(record);
+    };
+    std::atomic<int> formatted = 0;
+    std::atomic<int> reloaded = 0;
+    const std::jthread map([&](const std::stop_token& stop) {
+        for (int reload = 0; !stop.stop_requested(); ++reload, ++reloaded) {
+            const int before = formatted.load();
+            while (formatted.load() < before + kAlarmsBetweenReloads && !stop.stop_requested())
+                std::this_thread::yield();
+            work(reload % kDelays * kDelayStep);
+            COMMONMYMAP_DelMapMarkerEx(5);
+            work(kAbsences[reload / kDelays % std::size(kAbsences)]);
+            AddMapObject(5, 2, "Depot");
+        }
+    });
+    const std::string whole = "<84152>(Depot),<84120>(<84125>)";
+    const std::string region = "<84152>(Hidden),<84120>(<84155>)";
+    // On a busy machine the other thread may not run for a while, so the alarms go on until it has
+    // reloaded the marker at each step, and each one lets it run.
+    while (reloaded.load() < kReloads) {
+        ASSERT_THAT(Show({.Type = 200, .Param2 = 5}).Detail, testing::AnyOf(whole, region));
+        ++formatted;
+        std::this_thread::yield();
     }
 }
 
