@@ -1,12 +1,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/allocation_calls.h"
 #include "support/test.h"
@@ -71,7 +73,19 @@ TEST(Handles, AreRefusedByTheCallsOfAnotherKind) {
         EXPECT_TRUE(CloseHandle(open));
 }
 
+DWORD WINAPI OpenEvents(void* count) {
+    for (int event = 0; event < *static_cast<int*>(count); ++event)
+        CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    return 0;
+}
+
 TEST(Handles, AClosedOneIsNotGivenOutAgainForManyOthers) {
+    // Another thread has ended with most of the slots that it took in use, and left the rest.
+    int leftOpen = 63;
+    const HANDLE opener = CreateThread(nullptr, 0, OpenEvents, &leftOpen, 0, nullptr);
+    ASSERT_EQ(WaitForSingleObject(opener, INFINITE), WAIT_OBJECT_0);
+    CloseHandle(opener);
+
     const HANDLE closed = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ASSERT_TRUE(CloseHandle(closed));
     constexpr int kOthers = 100'000;
@@ -82,6 +96,42 @@ TEST(Handles, AClosedOneIsNotGivenOutAgainForManyOthers) {
     }
     EXPECT_FALSE(SetEvent(closed));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+}
+
+struct ThreadsWithEvents {
+    HANDLE AllHaveOne;  ///< Signalled when the last has made its event.
+    std::atomic<int> Making;
+    std::atomic<int> Refused{0};
+};
+
+DWORD WINAPI MakeAnEventAndKeepIt(void* threads) {
+    auto& all = *static_cast<ThreadsWithEvents*>(threads);
+    const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (event == nullptr)
+        ++all.Refused;
+    if (--all.Making == 0)
+        SetEvent(all.AllHaveOne);
+    WaitForSingleObject(all.AllHaveOne, INFINITE);
+    CloseHandle(event);
+    return 0;
+}
+
+TEST(Handles, AreThereForAsManyThreadsAsAProcessCanHave) {
+    // More than a 32-bit process had handles for when each thread kept a chunk of slots.
+    constexpr int kThreads = 600;
+    ThreadsWithEvents threads{CreateEventW(nullptr, TRUE, FALSE, nullptr), kThreads};
+    std::vector<HANDLE> started;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        const HANDLE handle = CreateThread(nullptr, 0, MakeAnEventAndKeepIt, &threads, 0, nullptr);
+        ASSERT_NE(handle, nullptr) << thread;
+        started.push_back(handle);
+    }
+    for (const HANDLE thread : started) {
+        EXPECT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
+        CloseHandle(thread);
+    }
+    EXPECT_EQ(threads.Refused, 0);
+    CloseHandle(threads.AllHaveOne);
 }
 
 /// The work's answer, in a child process of its own; -1 when it does not end within the time.

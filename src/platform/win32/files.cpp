@@ -220,9 +220,12 @@ HANDLE FindFirstFileW(const WCHAR* pattern, WIN32_FIND_DATAW* found) {
         Fail(ERROR_FILE_NOT_FOUND);
         return INVALID_HANDLE_VALUE;
     }
-    *found = search->Found[search->Next++];
+    const WIN32_FIND_DATAW first = search->Found[search->Next++];
     HANDLE const handle = AddHandle(std::move(search));
-    return handle != nullptr ? handle : INVALID_HANDLE_VALUE;
+    if (handle == nullptr)
+        return INVALID_HANDLE_VALUE;
+    *found = first;
+    return handle;
 }
 
 BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found) {

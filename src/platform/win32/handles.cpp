@@ -32,7 +32,8 @@ namespace {
 // lock each, its own, which is the slot's.
 
 constexpr unsigned kHandleShift = 2;
-/// Enough open handles at once for any client: a 32-bit one has room for fewer threads than this.
+/// Enough handles for any client, beside the few that each thread keeps to open: a 32-bit process
+/// has room for far fewer threads than would take them all.
 constexpr unsigned kIndexBits = sizeof(std::uintptr_t) == 8 ? 20 : 14;
 constexpr unsigned kGenerationShift = kHandleShift + kIndexBits;
 constexpr unsigned kGenerationBits =
@@ -65,13 +66,14 @@ struct alignas(kSlotAlignment) Slot {
 
 constinit std::atomic<Slot*> g_chunks[kChunks]{};
 
-/// The slots that no thread keeps for its own use, and those never used yet. The lock is never
-/// held while memory is allocated or freed, so that a fork, which waits for it, never waits for
-/// long.
+/// The slots that no thread keeps for its own use: those closed, and those never used yet. The lock
+/// is never held while memory is allocated or freed, so that a fork, which waits for it, never
+/// waits for long.
 struct Pool {
     std::mutex Mutex;
     std::uint32_t FirstFree = kNoSlot;
-    std::uint32_t Made = 0;  ///< The slots of the chunks made so far.
+    std::uint32_t FirstUnused = 0;  ///< Those after it, in the chunks made so far, were never used.
+    std::uint32_t Made = 0;         ///< The slots of the chunks made so far.
 };
 
 constinit Pool g_pool;
@@ -80,8 +82,10 @@ Slot& SlotAt(std::uint32_t index) {
     return g_chunks[index >> kChunkBits].load(std::memory_order_acquire)[index & (kChunkSize - 1)];
 }
 
-/// The slots that one thread has to open, and those that it has closed, which it opens again
-/// oldest first, so that a handle's value comes back only after those of many others.
+/// The few slots that one thread has to open, and those that it has closed, which it opens again
+/// oldest first. A thread keeps so few that all the threads a process can have find slots, and at
+/// least a batch after each refill, so that a handle's value comes back only after several others
+/// and many openings of its slot.
 class FreeSlots {
 public:
     /// kNoSlot when no slot can be had.
@@ -111,7 +115,7 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kCapacity = kChunkSize;
+    static constexpr std::uint32_t kCapacity = 8;
     static constexpr std::uint32_t kBatch = kCapacity / 2;
 
     void Keep(std::uint32_t index) {
@@ -128,14 +132,16 @@ private:
         g_pool.FirstFree = index;
     }
 
-    /// Under the pool's lock.
+    /// Under the pool's lock: closed slots first, then unused ones. Whether the batch is whole.
     bool TakeFromPool() {
         while (m_count < kBatch && g_pool.FirstFree != kNoSlot) {
             const std::uint32_t index = g_pool.FirstFree;
             g_pool.FirstFree = SlotAt(index).NextFree;
             Keep(index);
         }
-        return m_count > 0;
+        while (m_count < kBatch && g_pool.FirstUnused < g_pool.Made)
+            Keep(g_pool.FirstUnused++);
+        return m_count == kBatch;
     }
 
     bool Refill();
@@ -148,34 +154,37 @@ private:
 /// Plain, so that reaching it needs no check of whether it is made yet.
 constinit thread_local FreeSlots t_freeSlots{};
 
-/// Gives a thread's slots to the others when it ends. Made at the thread's first refill.
-struct SlotsGivenBack {
-    ~SlotsGivenBack() { t_freeSlots.GiveAllBack(); }
-};
+/// Gives a thread's slots to the others when it ends. A key's value is kept without allocating.
+void GiveSlotsBack(void* /*value*/) {
+    t_freeSlots.GiveAllBack();
+}
+
+pthread_key_t MakeThreadEndKey() {
+    pthread_key_t key{};
+    // Without a key, slots that threads keep as they end are lost to the others.
+    return pthread_key_create(&key, GiveSlotsBack) == 0 ? key : pthread_key_t{};
+}
+
+const pthread_key_t g_threadEnd = MakeThreadEndKey();
 
 bool FreeSlots::Refill() {
-    static thread_local SlotsGivenBack givenBack;
-    (void)givenBack;
+    pthread_setspecific(g_threadEnd, this);
     {
         const std::lock_guard lock(g_pool.Mutex);
-        if (TakeFromPool())
-            return true;
+        if (TakeFromPool() || g_pool.Made == kMostSlots)
+            return m_count > 0;
     }
-    // Made outside the lock, and freed after it, should another thread have given slots back
-    // meanwhile.
+    // Made outside the lock, and freed after it, should another thread have made one meanwhile.
     std::unique_ptr<Slot[]> chunk(new (std::nothrow) Slot[kChunkSize]);
-    if (chunk == nullptr)
-        return false;
     const std::lock_guard lock(g_pool.Mutex);
     if (TakeFromPool())
         return true;
-    if (g_pool.Made == kMostSlots)
-        return false;
-    g_chunks[g_pool.Made >> kChunkBits].store(chunk.release(), std::memory_order_release);
-    for (std::uint32_t index = g_pool.Made; index < g_pool.Made + kChunkSize; ++index)
-        Keep(index);
-    g_pool.Made += kChunkSize;
-    return true;
+    if (chunk != nullptr && g_pool.Made < kMostSlots) {
+        g_chunks[g_pool.Made >> kChunkBits].store(chunk.release(), std::memory_order_release);
+        g_pool.Made += kChunkSize;
+        TakeFromPool();
+    }
+    return m_count > 0;
 }
 
 // The child of a fork has only the thread that forked, and the locks as they were: one that

@@ -35,9 +35,10 @@ int OpenForReading(const std::filesystem::path& path, struct stat& status);
 
 /// Holds an open file until its descriptor is closed. Fails with ERROR_SHARING_VIOLATION when
 /// another holds it in a way that excludes this one. Where holds are emulated with byte-range
-/// locks, one open for writing alone goes unheld when a shared hold is asked for. A file system
-/// that has no locks, or whose lock service does not answer, leaves the file unheld without a
-/// failure.
+/// locks, a descriptor without the access that the hold needs goes unheld: one open for writing
+/// alone asked for a shared hold, or one open for reading alone asked for an exclusive one, which
+/// HoldForReading holds instead. A file system that has no locks, or whose lock service does not
+/// answer, leaves the file unheld without a failure.
 bool Hold(int descriptor, Sharing sharing);
 
 /// Holds a file that `descriptor` has open for reading alone. Where holds are emulated with
