@@ -73,18 +73,13 @@ TEST(Handles, AreRefusedByTheCallsOfAnotherKind) {
         EXPECT_TRUE(CloseHandle(open));
 }
 
-DWORD WINAPI OpenEvents(void* count) {
-    for (int event = 0; event < *static_cast<int*>(count); ++event)
-        CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    return 0;
-}
-
 TEST(Handles, AClosedOneIsNotGivenOutAgainForManyOthers) {
-    // Another thread has ended with most of the slots that it took in use, and left the rest.
-    int leftOpen = 63;
-    const HANDLE opener = CreateThread(nullptr, 0, OpenEvents, &leftOpen, 0, nullptr);
-    ASSERT_EQ(WaitForSingleObject(opener, INFINITE), WAIT_OBJECT_0);
-    CloseHandle(opener);
+    // Another thread has ended with most of the slots that it took in use, and given back the rest.
+    std::thread([] {
+        constexpr int kLeftOpen = 63;
+        for (int event = 0; event < kLeftOpen; ++event)
+            CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    }).join();
 
     const HANDLE closed = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ASSERT_TRUE(CloseHandle(closed));
