@@ -41,7 +41,8 @@ VORNPLATFORM_API HANDLE CreateThread(void* security, std::size_t stackSize,
                                      DWORD* threadId);
 
 /// Waits until an event is signalled or a thread has ended. WAIT_FAILED, with ERROR_INVALID_HANDLE,
-/// for a handle that is neither, and for an event whose handle is closed while it is waited for.
+/// for a handle that is neither. As on Windows, a wait on an event whose handle is closed meanwhile
+/// runs out its time.
 VORNPLATFORM_API DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 
 /// Gives up the handle of an event, a thread or a file from CreateFileW. The thread runs on. Fails

@@ -53,7 +53,7 @@ constexpr std::size_t kSlotAlignment = 128;
 
 struct alignas(kSlotAlignment) Slot {
     std::mutex Mutex;
-    std::condition_variable Changed;  ///< An event's, and its closing.
+    std::condition_variable Changed;  ///< An event's.
     /// Odd while open. Written under the mutex, but for the opening of a slot, which nobody else
     /// has yet: what the opener writes before it is seen by whoever sees the generation.
     std::atomic<std::uint32_t> Generation{0};
@@ -99,6 +99,13 @@ public:
     }
 
     void Give(std::uint32_t index) {
+        if (m_hasEnded) {
+            // Closed as the thread ends, after it gave its slots back.
+            const std::lock_guard lock(g_pool.Mutex);
+            SlotAt(index).NextFree = g_pool.FirstFree;
+            g_pool.FirstFree = index;
+            return;
+        }
         if (m_count == kCapacity) {
             const std::lock_guard lock(g_pool.Mutex);
             while (m_count > kCapacity - kBatch)
@@ -112,6 +119,7 @@ public:
         const std::lock_guard lock(g_pool.Mutex);
         while (m_count > 0)
             ReturnOldest();
+        m_hasEnded = true;
     }
 
 private:
@@ -149,6 +157,7 @@ private:
     std::uint32_t m_indices[kCapacity];
     std::uint32_t m_first;
     std::uint32_t m_count;
+    bool m_hasEnded;
 };
 
 /// Plain, so that reaching it needs no check of whether it is made yet.
@@ -293,10 +302,7 @@ bool vornplatform::RemoveHandle(HANDLE handle, bool (*isKind)(const KernelObject
             return Fail(ERROR_INVALID_HANDLE);
         const std::uint32_t closed = slot->Generation.load(std::memory_order_relaxed) + 1;
         slot->Generation.store(closed, std::memory_order_release);
-        if (slot->IsEvent)
-            slot->Changed.notify_all();  // Those who wait for it wait in vain.
-        else
-            object = std::move(slot->Object);
+        object = std::move(slot->Object);
     }
     object.reset();
     t_freeSlots.Give(IndexOf(handle));
@@ -338,19 +344,17 @@ DWORD vornplatform::WaitOnHandle(HANDLE handle, DWORD milliseconds) {
         }
         return waitable->Wait(milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
     }
-    // The generation first: once the handle is closed, the slot may be another's.
-    const auto isDone = [&] { return !IsOpen(*slot, generation) || slot->Signalled; };
-    if (!isDone()) {
+    // The generation first: once the handle is closed, the slot may be another's. A wait on a
+    // handle closed meanwhile runs out its time, as on Windows, where nobody can set the event.
+    const auto isSignalled = [&] { return IsOpen(*slot, generation) && slot->Signalled; };
+    if (!isSignalled()) {
         if (milliseconds == 0)
             return WAIT_TIMEOUT;
         if (milliseconds == INFINITE)
-            slot->Changed.wait(lock, isDone);
-        else if (!slot->Changed.wait_for(lock, std::chrono::milliseconds(milliseconds), isDone))
+            slot->Changed.wait(lock, isSignalled);
+        else if (!slot->Changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                         isSignalled))
             return WAIT_TIMEOUT;
-    }
-    if (!IsOpen(*slot, generation)) {
-        Fail(ERROR_INVALID_HANDLE);
-        return WAIT_FAILED;
     }
     if (!slot->ManualReset)
         slot->Signalled = false;
