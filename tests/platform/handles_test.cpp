@@ -81,6 +81,10 @@ TEST(Handles, AClosedOneIsNotGivenOutAgainForManyOthers) {
             CreateEventW(nullptr, TRUE, FALSE, nullptr);
     }).join();
 
+    // This thread keeps a few handles open throughout.
+    const HANDLE kept[] = {CreateEventW(nullptr, TRUE, FALSE, nullptr),
+                           CreateEventW(nullptr, TRUE, FALSE, nullptr),
+                           CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     const HANDLE closed = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ASSERT_TRUE(CloseHandle(closed));
     constexpr int kOthers = 100'000;
@@ -91,6 +95,18 @@ TEST(Handles, AClosedOneIsNotGivenOutAgainForManyOthers) {
     }
     EXPECT_FALSE(SetEvent(closed));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    for (const HANDLE event : kept)
+        EXPECT_TRUE(CloseHandle(event));
+}
+
+TEST(Handles, ThatThreadsCloseAreGivenBackAsTheyEnd) {
+    // More threads than a 32-bit table has slots, each of which only closes a handle.
+    constexpr int kThreads = 20'000;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        ASSERT_NE(event, nullptr) << thread;
+        std::thread([event] { EXPECT_TRUE(CloseHandle(event)); }).join();
+    }
 }
 
 struct ThreadsWithEvents {

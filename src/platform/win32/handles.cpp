@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include <vornplatform/threads.h>
@@ -32,8 +34,7 @@ namespace {
 // lock each, its own, which is the slot's.
 
 constexpr unsigned kHandleShift = 2;
-/// Enough handles for any client, beside the few that each thread keeps to open: a 32-bit process
-/// has room for far fewer threads than would take them all.
+/// Enough handles for any client, beside the few that each thread keeps to open (see FreeSlots).
 constexpr unsigned kIndexBits = sizeof(std::uintptr_t) == 8 ? 20 : 14;
 constexpr unsigned kGenerationShift = kHandleShift + kIndexBits;
 constexpr unsigned kGenerationBits =
@@ -53,7 +54,7 @@ constexpr std::size_t kSlotAlignment = 128;
 
 struct alignas(kSlotAlignment) Slot {
     std::mutex Mutex;
-    std::condition_variable Changed;  ///< An event's.
+    std::condition_variable Changed;  ///< An event's, and its closing.
     /// Odd while open. Written under the mutex, but for the opening of a slot, which nobody else
     /// has yet: what the opener writes before it is seen by whoever sees the generation.
     std::atomic<std::uint32_t> Generation{0};
@@ -83,14 +84,17 @@ Slot& SlotAt(std::uint32_t index) {
 }
 
 /// The few slots that one thread has to open, and those that it has closed, which it opens again
-/// oldest first. A thread keeps so few that all the threads a process can have find slots, and at
-/// least a batch after each refill, so that a handle's value comes back only after several others
-/// and many openings of its slot.
+/// oldest first, and only while at least four others wait behind: a handle's value comes back only
+/// after several others, and many openings of its slot. A thread keeps so few that some three
+/// thousand threads that hold a handle each find slots in a 32-bit process, more than its address
+/// space has room for with the stacks that CreateThread gives them.
 class FreeSlots {
 public:
     /// kNoSlot when no slot can be had.
     std::uint32_t Take() {
-        if (m_count == 0 && !Refill())
+        if (m_count <= kKeptBehind)
+            Refill();  // Where none can be had, one that waits behind fewer will do.
+        if (m_count == 0)
             return kNoSlot;
         const std::uint32_t index = m_indices[m_first];
         m_first = (m_first + 1) % kCapacity;
@@ -99,6 +103,7 @@ public:
     }
 
     void Give(std::uint32_t index) {
+        WatchForEnd();
         if (m_hasEnded) {
             // Closed as the thread ends, after it gave its slots back.
             const std::lock_guard lock(g_pool.Mutex);
@@ -108,7 +113,7 @@ public:
         }
         if (m_count == kCapacity) {
             const std::lock_guard lock(g_pool.Mutex);
-            while (m_count > kCapacity - kBatch)
+            while (m_count > kKeptBehind)
                 ReturnOldest();
         }
         Keep(index);
@@ -120,11 +125,15 @@ public:
         while (m_count > 0)
             ReturnOldest();
         m_hasEnded = true;
+        m_isWatched = false;  // A slot taken after this goes back at the next round.
     }
 
 private:
     static constexpr std::uint32_t kCapacity = 8;
-    static constexpr std::uint32_t kBatch = kCapacity / 2;
+    static constexpr std::uint32_t kKeptBehind = 4;
+    static constexpr std::uint32_t kRefilled = kKeptBehind + 1;
+
+    void WatchForEnd();
 
     void Keep(std::uint32_t index) {
         m_indices[(m_first + m_count) % kCapacity] = index;
@@ -140,23 +149,24 @@ private:
         g_pool.FirstFree = index;
     }
 
-    /// Under the pool's lock: closed slots first, then unused ones. Whether the batch is whole.
+    /// Under the pool's lock: closed slots first, then unused ones. Whether there are enough.
     bool TakeFromPool() {
-        while (m_count < kBatch && g_pool.FirstFree != kNoSlot) {
+        while (m_count < kRefilled && g_pool.FirstFree != kNoSlot) {
             const std::uint32_t index = g_pool.FirstFree;
             g_pool.FirstFree = SlotAt(index).NextFree;
             Keep(index);
         }
-        while (m_count < kBatch && g_pool.FirstUnused < g_pool.Made)
+        while (m_count < kRefilled && g_pool.FirstUnused < g_pool.Made)
             Keep(g_pool.FirstUnused++);
-        return m_count == kBatch;
+        return m_count >= kRefilled;
     }
 
-    bool Refill();
+    void Refill();
 
     std::uint32_t m_indices[kCapacity];
     std::uint32_t m_first;
     std::uint32_t m_count;
+    bool m_isWatched;
     bool m_hasEnded;
 };
 
@@ -168,32 +178,36 @@ void GiveSlotsBack(void* /*value*/) {
     t_freeSlots.GiveAllBack();
 }
 
-pthread_key_t MakeThreadEndKey() {
+/// None when every key is taken: then the slots that threads keep as they end are lost.
+std::optional<pthread_key_t> MakeThreadEndKey() {
     pthread_key_t key{};
-    // Without a key, slots that threads keep as they end are lost to the others.
-    return pthread_key_create(&key, GiveSlotsBack) == 0 ? key : pthread_key_t{};
+    return pthread_key_create(&key, GiveSlotsBack) == 0 ? std::optional(key) : std::nullopt;
 }
 
-const pthread_key_t g_threadEnd = MakeThreadEndKey();
+const std::optional<pthread_key_t> g_threadEnd = MakeThreadEndKey();
 
-bool FreeSlots::Refill() {
-    pthread_setspecific(g_threadEnd, this);
+void FreeSlots::WatchForEnd() {
+    if (!m_isWatched && g_threadEnd) {
+        pthread_setspecific(*g_threadEnd, this);
+        m_isWatched = true;
+    }
+}
+
+void FreeSlots::Refill() {
+    WatchForEnd();
     {
         const std::lock_guard lock(g_pool.Mutex);
         if (TakeFromPool() || g_pool.Made == kMostSlots)
-            return m_count > 0;
+            return;
     }
     // Made outside the lock, and freed after it, should another thread have made one meanwhile.
     std::unique_ptr<Slot[]> chunk(new (std::nothrow) Slot[kChunkSize]);
     const std::lock_guard lock(g_pool.Mutex);
-    if (TakeFromPool())
-        return true;
-    if (chunk != nullptr && g_pool.Made < kMostSlots) {
+    if (!TakeFromPool() && chunk != nullptr && g_pool.Made < kMostSlots) {
         g_chunks[g_pool.Made >> kChunkBits].store(chunk.release(), std::memory_order_release);
         g_pool.Made += kChunkSize;
         TakeFromPool();
     }
-    return m_count > 0;
 }
 
 // The child of a fork has only the thread that forked, and the locks as they were: one that
@@ -262,6 +276,16 @@ HANDLE Open(Fill fill) {
     return HandleOf(index, generation);
 }
 
+/// Waits out a wait's time that began at `start`.
+void RunOut(std::chrono::steady_clock::time_point start, DWORD milliseconds) {
+    if (milliseconds != INFINITE) {
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(milliseconds));
+        return;
+    }
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
 }  // namespace
 
 HANDLE vornplatform::AddHandle(std::shared_ptr<KernelObject> object) {
@@ -303,6 +327,8 @@ bool vornplatform::RemoveHandle(HANDLE handle, bool (*isKind)(const KernelObject
         const std::uint32_t closed = slot->Generation.load(std::memory_order_relaxed) + 1;
         slot->Generation.store(closed, std::memory_order_release);
         object = std::move(slot->Object);
+        if (slot->IsEvent)
+            slot->Changed.notify_all();  // Those who wait for it wait out their time.
     }
     object.reset();
     t_freeSlots.Give(IndexOf(handle));
@@ -344,17 +370,23 @@ DWORD vornplatform::WaitOnHandle(HANDLE handle, DWORD milliseconds) {
         }
         return waitable->Wait(milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
     }
-    // The generation first: once the handle is closed, the slot may be another's. A wait on a
-    // handle closed meanwhile runs out its time, as on Windows, where nobody can set the event.
-    const auto isSignalled = [&] { return IsOpen(*slot, generation) && slot->Signalled; };
-    if (!isSignalled()) {
+    const auto start = std::chrono::steady_clock::now();
+    // The generation first: once the handle is closed, the slot may be another's.
+    const auto isDone = [&] { return !IsOpen(*slot, generation) || slot->Signalled; };
+    if (!isDone()) {
         if (milliseconds == 0)
             return WAIT_TIMEOUT;
         if (milliseconds == INFINITE)
-            slot->Changed.wait(lock, isSignalled);
-        else if (!slot->Changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                         isSignalled))
+            slot->Changed.wait(lock, isDone);
+        else if (!slot->Changed.wait_for(lock, std::chrono::milliseconds(milliseconds), isDone))
             return WAIT_TIMEOUT;
+    }
+    if (!IsOpen(*slot, generation)) {
+        // Closed meanwhile. As on Windows nobody can set it any more, and the wait runs out its
+        // time, without another look at the slot, which may be another event's by then.
+        lock.unlock();
+        RunOut(start, milliseconds);
+        return WAIT_TIMEOUT;
     }
     if (!slot->ManualReset)
         slot->Signalled = false;
