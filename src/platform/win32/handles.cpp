@@ -370,23 +370,23 @@ DWORD vornplatform::WaitOnHandle(HANDLE handle, DWORD milliseconds) {
         }
         return waitable->Wait(milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
     }
-    const auto start = std::chrono::steady_clock::now();
     // The generation first: once the handle is closed, the slot may be another's.
     const auto isDone = [&] { return !IsOpen(*slot, generation) || slot->Signalled; };
     if (!isDone()) {
         if (milliseconds == 0)
             return WAIT_TIMEOUT;
+        const auto start = std::chrono::steady_clock::now();
         if (milliseconds == INFINITE)
             slot->Changed.wait(lock, isDone);
         else if (!slot->Changed.wait_for(lock, std::chrono::milliseconds(milliseconds), isDone))
             return WAIT_TIMEOUT;
-    }
-    if (!IsOpen(*slot, generation)) {
-        // Closed meanwhile. As on Windows nobody can set it any more, and the wait runs out its
-        // time, without another look at the slot, which may be another event's by then.
-        lock.unlock();
-        RunOut(start, milliseconds);
-        return WAIT_TIMEOUT;
+        if (!IsOpen(*slot, generation)) {
+            // Closed meanwhile. As on Windows nobody can set it any more, and the wait runs out
+            // its time, without another look at the slot, which may be another event's by then.
+            lock.unlock();
+            RunOut(start, milliseconds);
+            return WAIT_TIMEOUT;
+        }
     }
     if (!slot->ManualReset)
         slot->Signalled = false;
