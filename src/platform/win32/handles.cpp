@@ -26,7 +26,8 @@ namespace {
 //
 // A slot's generation is odd while it is open and goes up by one at every opening and closing, so
 // a handle closed, or kept by another thread after its closing, is refused rather than taken for
-// the next object in its slot. None is null, since an open generation is odd, and none is
+// the next objects in its slot, until the generations come round: after 2^31 openings of the slot
+// in 64 bits, and 2^15 in 32. None is null, since an open generation is odd, and none is
 // INVALID_HANDLE_VALUE, which is no multiple of four.
 //
 // Slots are made in chunks that live as long as the process, and no look-up takes a lock but the
