@@ -114,7 +114,7 @@ public:
         }
         if (m_count == kCapacity) {
             const std::lock_guard lock(g_pool.Mutex);
-            while (m_count > kKeptBehind)
+            while (m_count > kGivenBackTo)
                 ReturnOldest();
         }
         Keep(index);
@@ -130,9 +130,13 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kCapacity = 8;
+    /// A 64-bit process has slots enough to move them in batches, so that threads that make or
+    /// close many handles at once seldom meet at the pool's lock; a 32-bit one keeps few.
+    static constexpr bool kHasRoom = sizeof(std::uintptr_t) == 8;
+    static constexpr std::uint32_t kCapacity = kHasRoom ? 64 : 8;
     static constexpr std::uint32_t kKeptBehind = 4;
-    static constexpr std::uint32_t kRefilled = kKeptBehind + 1;
+    static constexpr std::uint32_t kRefilled = kHasRoom ? kKeptBehind + 32 : kKeptBehind + 1;
+    static constexpr std::uint32_t kGivenBackTo = kHasRoom ? kCapacity - 32 : kKeptBehind;
 
     void WatchForEnd();
 
