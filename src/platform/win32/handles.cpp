@@ -63,7 +63,6 @@ struct alignas(kSlotAlignment) Slot {
     bool ManualReset = false;
     bool Signalled = false;
     std::shared_ptr<KernelObject> Object;  ///< Null for an event.
-    std::uint32_t NextFree = kNoSlot;      ///< In the pool of free slots.
 };
 
 constinit std::atomic<Slot*> g_chunks[kChunks]{};
@@ -73,7 +72,10 @@ constinit std::atomic<Slot*> g_chunks[kChunks]{};
 /// waits for long.
 struct Pool {
     std::mutex Mutex;
-    std::uint32_t FirstFree = kNoSlot;
+    /// Closed slots, by index, so that moving them touches no slot. Its pages are taken as it
+    /// fills.
+    std::uint32_t Free[kMostSlots]{};
+    std::uint32_t FreeCount = 0;
     std::uint32_t FirstUnused = 0;  ///< Those after it, in the chunks made so far, were never used.
     std::uint32_t Made = 0;         ///< The slots of the chunks made so far.
 };
@@ -108,8 +110,7 @@ public:
         if (m_hasEnded) {
             // Closed as the thread ends, after it gave its slots back.
             const std::lock_guard lock(g_pool.Mutex);
-            SlotAt(index).NextFree = g_pool.FirstFree;
-            g_pool.FirstFree = index;
+            g_pool.Free[g_pool.FreeCount++] = index;
             return;
         }
         if (m_count == kCapacity) {
@@ -150,17 +151,13 @@ private:
         const std::uint32_t index = m_indices[m_first];
         m_first = (m_first + 1) % kCapacity;
         --m_count;
-        SlotAt(index).NextFree = g_pool.FirstFree;
-        g_pool.FirstFree = index;
+        g_pool.Free[g_pool.FreeCount++] = index;
     }
 
     /// Under the pool's lock: closed slots first, then unused ones. Whether there are enough.
     bool TakeFromPool() {
-        while (m_count < kRefilled && g_pool.FirstFree != kNoSlot) {
-            const std::uint32_t index = g_pool.FirstFree;
-            g_pool.FirstFree = SlotAt(index).NextFree;
-            Keep(index);
-        }
+        while (m_count < kRefilled && g_pool.FreeCount > 0)
+            Keep(g_pool.Free[--g_pool.FreeCount]);
         while (m_count < kRefilled && g_pool.FirstUnused < g_pool.Made)
             Keep(g_pool.FirstUnused++);
         return m_count >= kRefilled;
